@@ -1,0 +1,29 @@
+// The drawing surface the board paints on. It keeps its pen and brush colours between calls,
+// as the board relies on the white it sets once when it is built.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+using TBitmap = QImage;
+
+class TCanvas {
+public:
+    explicit TCanvas(QImage& plocha) : plocha_(plocha) {}
+
+    struct { QColor Color = Qt::black; } Pen;
+    struct { QColor Color = Qt::white; } Brush;
+
+    // Draws `obrazok` at its own size with its top-left corner at (x, y), clipped to the
+    // surface; a missing or empty picture draws nothing.
+    void Draw(int x, int y, const TBitmap* obrazok);
+    // Outlines with the pen and fills with the brush the pixels x1 .. x2-1 by y1 .. y2-1.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(const QRect& r);
+
+    const QImage& Plocha() const { return plocha_; }
+
+private:
+    QImage& plocha_;
+};

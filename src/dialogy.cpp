@@ -1,0 +1,111 @@
+#include "dialogy.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::function<void(const QString&)>& NahradaSpravy()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+std::function<void(const QString&)>& NahradaChyby()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+TFileDialog::Nahrada& NahradaDialogu()
+{
+    static TFileDialog::Nahrada f;
+    return f;
+}
+QWidget* HlavneOkno()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+void ShowMessage(const QString& text)
+{
+    if (const auto& f = NahradaSpravy()) {
+        f(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, HlavneOkno());
+    box.exec();
+}
+
+void SetShowMessage(std::function<void(const QString&)> nahrada)
+{
+    NahradaSpravy() = std::move(nahrada);
+}
+
+bool TFileDialog::Execute(QWidget* rodic)
+{
+    std::optional<QString> meno;
+    if (const auto& f = NahradaDialogu()) {
+        meno = f(druh_);
+    } else {
+        QFileDialog dialog(rodic);
+        dialog.setAcceptMode(druh_ == Druh::Ulozit ? QFileDialog::AcceptSave
+                                                   : QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            meno = dialog.selectedFiles().constFirst();
+    }
+    if (!meno)
+        return false;
+    FileName = *meno;
+    return true;
+}
+
+void TFileDialog::SetNahrada(Nahrada nahrada)
+{
+    NahradaDialogu() = std::move(nahrada);
+}
+
+QString TextChyby(const QString& sprava)
+{
+    QString s = sprava;
+    if (!s.endsWith(u'.'))
+        s += u'.';
+    return QStringLiteral("%1%2Press OK to ignore and risk data corruption.%3Press Cancel to kill the program.")
+        .arg(s, QStringLiteral("\n\n"), QStringLiteral("\n"));
+}
+
+void ChybovaSprava(const QString& sprava)
+{
+    if (const auto& f = NahradaChyby()) {
+        f(sprava);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), TextChyby(sprava),
+                    QMessageBox::Ok | QMessageBox::Cancel, HlavneOkno());
+    box.setDefaultButton(QMessageBox::Ok);
+    if (box.exec() == QMessageBox::Cancel)
+        std::_Exit(EXIT_FAILURE);
+}
+
+void SetChybovaSprava(std::function<void(const QString&)> nahrada)
+{
+    NahradaChyby() = std::move(nahrada);
+}
+
+void Chran(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const rtl::Exception& e) {
+        ChybovaSprava(e.Message());
+    } catch (const std::bad_alloc&) {
+        ChybovaSprava(QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        ChybovaSprava(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,44 @@
+// The window's modal boxes: the message box, the file dialogs and the error report that every
+// failure of a handler ends in. Tests replace each by a function; the game never does.
+#pragma once
+
+#include "rtl.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// A modal box with the text and OK, titled with the application's name.
+void ShowMessage(const QString& text);
+void SetShowMessage(std::function<void(const QString&)> nahrada);
+
+// A file dialog with no filter, default suffix or question before a file is replaced.
+class TFileDialog {
+public:
+    enum class Druh { Ulozit, Otvorit };
+    explicit TFileDialog(Druh druh) : druh_(druh) {}
+
+    // True when the user chose a file; FileName then holds its full name.
+    bool Execute(QWidget* rodic);
+    QString FileName;
+
+    // A replacement answers with a chosen name, or nothing for a cancel.
+    using Nahrada = std::function<std::optional<QString>(Druh)>;
+    static void SetNahrada(Nahrada nahrada);
+
+private:
+    Druh druh_;
+};
+
+// The text of the error report for a failure's message.
+QString TextChyby(const QString& sprava);
+// The error report: error icon, the application's name as title, OK returns to the game and
+// Cancel ends the program at once. A replacement receives the failure's message.
+void ChybovaSprava(const QString& sprava);
+void SetChybovaSprava(std::function<void(const QString&)> nahrada);
+
+// Runs a handler; whatever failure leaves it goes to the error report.
+void Chran(const std::function<void()>& handler);

@@ -1,0 +1,145 @@
+#include "hraunit.h"
+
+#include "rtl.h"
+
+#include <QPainter>
+
+#include <utility>
+
+TKarty Pole;
+
+// Row-major order: rows top to bottom, columns left to right; every rule of the board counts so.
+template <class F> void TPlocha::PreKazduBunku(F&& f)
+{
+    for (qint32 y = 0; y < Vyska; ++y)
+        for (qint32 x = 0; x < Sirka; ++x)
+            f(Karty[y][x], x, y);
+}
+
+template <class F> void TPlocha::PreKazduBunku(F&& f) const
+{
+    for (qint32 y = 0; y < Vyska; ++y)
+        for (qint32 x = 0; x < Sirka; ++x)
+            f(Karty[y][x], x, y);
+}
+
+TKarty TPlocha::PrazdnaMriezka(qint32 sirka)
+{
+    return TKarty(Vyska, std::vector<TZaznam>(sirka));
+}
+
+TPlocha::TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P)
+{
+    Canvas = C;
+    Canvas->Brush.Color = Qt::white;
+    Canvas->Pen.Color = Qt::white;
+    Sirka = S;
+    Cas = T;
+    Uroven = Lvl;
+    Karty = PrazdnaMriezka(Sirka);
+    NacitanieBMP(P);
+    Zamiesaj();
+    Kresli();
+}
+
+TPlocha::~TPlocha() = default;
+
+void TPlocha::NacitanieBMP(const QString& P)
+{
+    const TBitmap Bitmapa = rtl::NacitajBmp(P);
+    Tvare.clear();
+    qint32 Znacka = 0;
+    PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
+        auto tvar = std::make_unique<TBitmap>(VelkostKarty, VelkostKarty, QImage::Format_RGB32);
+        tvar->fill(Qt::black); // where a short strip does not reach, a new bitmap's zeros show
+        bunka.Bmp = tvar.get();
+        bunka.Otocene = false;
+        bunka.Najdene = false;
+        bunka.Oznacenie = Znacka;
+        QPainter(tvar.get()).drawImage(-VelkostKarty * Znacka, 0, Bitmapa);
+        Tvare.push_back(std::move(tvar));
+        Znacka = (Znacka == Vyska * Sirka / 2 - 1) ? 0 : Znacka + 1;
+    });
+}
+
+void TPlocha::Zamiesaj()
+{
+    rtl::Randomize();
+    PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
+        const qint32 NahodneI = rtl::Random(Vyska);
+        const qint32 NahodneJ = rtl::Random(Sirka);
+        TZaznam& partner = Karty[NahodneI][NahodneJ];
+        std::swap(bunka.Bmp, partner.Bmp);
+        std::swap(bunka.Oznacenie, partner.Oznacenie);
+    });
+}
+
+void TPlocha::Kresli()
+{
+    // The card back is read anew on every redraw; when the file fails, the empty back that
+    // replaced the old one stays and the cells keep what they show.
+    Pozadie = std::make_unique<TBitmap>();
+    *Pozadie = rtl::NacitajBmp(QStringLiteral("pozadie.bmp"));
+    PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
+        const QRect r = Bunka(x, y);
+        if (!bunka.Najdene)
+            Canvas->Draw(r.left(), r.top(), Pozadie.get());
+        else
+            Canvas->Rectangle(r.left(), r.top(), r.left() + VelkostKarty, r.top() + VelkostKarty);
+    });
+}
+
+void TPlocha::OtocKartu(qint32 X, qint32 Y)
+{
+    if (X < 0 || X >= Sirka || Y < 0 || Y >= Vyska)
+        return;
+    TZaznam& bunka = Karty[Y][X];
+    if (bunka.Otocene || bunka.Najdene)
+        return;
+    Canvas->Draw(Bunka(X, Y).left(), Bunka(X, Y).top(), bunka.Bmp);
+    bunka.Otocene = true;
+}
+
+void TPlocha::OtocSpat()
+{
+    PreKazduBunku([&](TZaznam& bunka, qint32 x, qint32 y) {
+        if (bunka.Otocene && !bunka.Najdene) {
+            bunka.Otocene = false;
+            Canvas->Draw(Bunka(x, y).left(), Bunka(x, y).top(), Pozadie.get());
+        }
+    });
+}
+
+bool TPlocha::OtocEne() const
+{
+    int Dve = 0;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Dve += bunka.Otocene ? 1 : 0; });
+    return Dve == 2;
+}
+
+bool TPlocha::RovnajuSa()
+{
+    std::array<TZaznam*, 2> P{};
+    int A = 0;
+    PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
+        if (bunka.Otocene && A < 2)
+            P[A] = &bunka;
+        A += bunka.Otocene ? 1 : 0;
+    });
+    // Only two face-up cards can be compared; the window never asks otherwise.
+    if (A != 2 || P[0]->Oznacenie != P[1]->Oznacenie)
+        return false;
+    P[0]->Najdene = true;
+    P[1]->Najdene = true;
+    P[0]->Otocene = false;
+    P[1]->Otocene = false;
+    Kresli();
+    return true;
+}
+
+bool TPlocha::KoniecHry() const
+{
+    qint32 Vsetky = 0;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Vsetky += bunka.Najdene ? 1 : 0; });
+    return Vsetky == Vyska * Sirka;
+}

@@ -1,0 +1,80 @@
+// The game board: 4 rows of Sirka cards, their faces, the common card back, and the rules.
+//
+// A card is face down, face up (Otocene) or found (Najdene), never face up and found at once.
+// The window drives a move as: OtocKartu, OtocKartu, OtocEne; when that answers true,
+// RovnajuSa, the window's pause, OtocSpat, and KoniecHry to tell whether the game is over.
+// The board knows nothing of players, turns, scores or time.
+//
+// Cell (x, y) covers the 100 x 100 pixels at (100x, 100y) of the canvas; Karty[y][x] holds it.
+// Card ids run 0 .. 2*Sirka-1 and each lies on exactly two cells.
+#pragma once
+
+#include "canvas.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+constexpr qint32 Vyska = 4;
+constexpr int VelkostKarty = 100;
+
+struct TZaznam {
+    qint32 Oznacenie = 0;
+    const TBitmap* Bmp = nullptr; // a face the board owns; cells only point at it
+    bool Otocene = false;
+    bool Najdene = false;
+};
+
+using TKarty = std::vector<std::vector<TZaznam>>;
+
+// Lines 1 to 8 of a saved game, as read.
+using TLoad = std::array<QString, 8>;
+
+// The staging grid of a load; empty at every other time.
+extern TKarty Pole;
+
+class TPlocha {
+public:
+    // Create: cuts the faces of card set P, shuffles and draws every card face down. If a
+    // picture cannot be read, the exception passes on and nothing of the board remains.
+    TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P);
+    virtual ~TPlocha();
+    TPlocha(const TPlocha&) = delete;
+    TPlocha& operator=(const TPlocha&) = delete;
+
+    void NacitanieBMP(const QString& P);
+    void Zamiesaj();
+    void Kresli();
+    void OtocKartu(qint32 X, qint32 Y);
+    void OtocSpat();
+    bool OtocEne() const;
+    bool RovnajuSa();
+    bool KoniecHry() const;
+    void Pocitac();
+    void Save(const QString& Subor, bool KtoHra, qint32 Skore1, qint32 Skore2, qint32 Hraci,
+              const QString& Sorvik) const;
+    TLoad Load(const QString& Subor);
+
+    std::unique_ptr<TBitmap> Pozadie;
+    qint32 Sirka = 0;
+    qint32 Cas = 0;
+    qint32 Uroven = 0;
+    TCanvas* Canvas = nullptr;
+    TKarty Karty;
+
+    // The canvas rectangle of cell (x, y).
+    static QRect Bunka(qint32 x, qint32 y)
+    {
+        return QRect(VelkostKarty * x, VelkostKarty * y, VelkostKarty, VelkostKarty);
+    }
+
+private:
+    // Every face image of the current cut, each released once, whatever the cells point at.
+    std::vector<std::unique_ptr<TBitmap>> Tvare;
+
+    static TKarty PrazdnaMriezka(qint32 sirka);
+    template <class F> void PreKazduBunku(F&& f);
+    template <class F> void PreKazduBunku(F&& f) const;
+};

@@ -1,0 +1,5 @@
+#include "hraunit.h"
+
+void TPlocha::Pocitac()
+{
+}

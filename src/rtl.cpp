@@ -1,0 +1,196 @@
+#include "rtl.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <QImageReader>
+#include <QPointer>
+#include <QTimer>
+
+#include <random>
+#include <vector>
+
+namespace rtl {
+
+namespace {
+constexpr int kNajdlhsiCitat = 60;
+
+std::mt19937& Generator()
+{
+    static std::mt19937 generator;
+    return generator;
+}
+std::function<quint32()>& ZdrojTikov()
+{
+    static std::function<quint32()> zdroj;
+    return zdroj;
+}
+std::function<void(int)>& NahradnaPauza()
+{
+    static std::function<void(int)> pauza;
+    return pauza;
+}
+int hlbkaPauzy = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> poPauze;
+
+bool JeCislo(const QString& t)
+{
+    // A number as the run time reads one: sign, digits, optional fraction and exponent.
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok && !t.isEmpty() && !t.front().isSpace() && !t.back().isSpace();
+}
+} // namespace
+
+QString Citat(const QString& text)
+{
+    if (text.size() <= kNajdlhsiCitat)
+        return text;
+    return text.left(kNajdlhsiCitat) + QStringLiteral("…");
+}
+
+QString IntToStr(qint32 hodnota)
+{
+    return QString::number(hodnota);
+}
+
+qint32 StrToInt(const QString& text)
+{
+    int i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool cifry = i < text.size();
+    for (int j = i; j < text.size(); ++j)
+        cifry = cifry && text[j] >= u'0' && text[j] <= u'9';
+    bool ok = false;
+    const qint32 hodnota = cifry ? text.toInt(&ok, 10) : 0;
+    if (!ok)
+        throw EConvertError(QStringLiteral("\"%1\" is an invalid integer").arg(Citat(text)));
+    return hodnota;
+}
+
+bool StrToBool(const QString& text)
+{
+    if (text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (JeCislo(text))
+        return text.toDouble() != 0.0;
+    throw EConvertError(QStringLiteral("\"%1\" is not a valid boolean.").arg(Citat(text)));
+}
+
+QString BoolToStr(bool hodnota)
+{
+    return hodnota ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+void Randomize()
+{
+    static const QElapsedTimer odStartu = [] { QElapsedTimer t; t.start(); return t; }();
+    const auto& zdroj = ZdrojTikov();
+    Generator().seed(zdroj ? zdroj() : static_cast<quint32>(odStartu.msecsSinceReference()));
+}
+
+qint32 Random(qint32 n)
+{
+    if (n <= 0)
+        return 0;
+    return std::uniform_int_distribution<qint32>(0, n - 1)(Generator());
+}
+
+void SetTickSource(std::function<quint32()> zdroj)
+{
+    ZdrojTikov() = std::move(zdroj);
+}
+
+void Sleep(int ms)
+{
+    if (const auto& nahrada = NahradnaPauza()) {
+        nahrada(ms);
+        return;
+    }
+    // A local loop instead of a blocking sleep: the window keeps painting and answering the
+    // window manager, while clicks and keys wait in the queue until the pause is over.
+    ++hlbkaPauzy;
+    QEventLoop slucka;
+    QTimer::singleShot(qMax(ms, 0), &slucka, &QEventLoop::quit);
+    slucka.exec(QEventLoop::ExcludeUserInputEvents);
+    if (--hlbkaPauzy == 0) {
+        auto cakajuce = std::move(poPauze);
+        poPauze.clear();
+        for (auto& [kontext, co] : cakajuce)
+            if (kontext)
+                QTimer::singleShot(0, kontext, co);
+    }
+}
+
+void SetSleep(std::function<void(int)> pauza)
+{
+    NahradnaPauza() = std::move(pauza);
+}
+
+bool PauseRunning()
+{
+    return hlbkaPauzy > 0;
+}
+
+void AfterPause(QObject* kontext, std::function<void()> co)
+{
+    if (hlbkaPauzy > 0)
+        poPauze.emplace_back(kontext, std::move(co));
+    else
+        QTimer::singleShot(0, kontext, std::move(co));
+}
+
+QString NajdiSubor(const QString& meno)
+{
+    if (meno.isEmpty() || meno.contains(u'/') || QFileInfo::exists(meno))
+        return meno;
+    const QStringList subory = QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& subor : subory)
+        if (subor.compare(meno, Qt::CaseInsensitive) == 0)
+            return subor;
+    return meno;
+}
+
+namespace {
+// The pixel rows of an uncompressed BMP must all be in the file; the reader would otherwise
+// hand back a picture whose missing rows are made up.
+bool MaVsetkyRiadky(const QString& cesta)
+{
+    QFile subor(cesta);
+    if (!subor.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray h = subor.read(34);
+    if (h.size() < 34 || !h.startsWith("BM"))
+        return false;
+    const auto u32 = [&](int i) { return qFromLittleEndian<quint32>(h.constData() + i); };
+    const auto i32 = [&](int i) { return qFromLittleEndian<qint32>(h.constData() + i); };
+    const quint32 kompresia = u32(30);
+    if (u32(14) < 40 || (kompresia != 0 && kompresia != 3))
+        return true;
+    const qint64 sirka = i32(18);
+    const qint64 vyska = qAbs(qint64(i32(22)));
+    const qint64 bity = qFromLittleEndian<quint16>(h.constData() + 28);
+    const qint64 riadok = (sirka * bity + 31) / 32 * 4;
+    return sirka > 0 && subor.size() >= qint64(u32(10)) + riadok * vyska;
+}
+} // namespace
+
+QImage NacitajBmp(const QString& meno)
+{
+    const QString cesta = NajdiSubor(meno);
+    QImageReader citac(cesta, "bmp");
+    citac.setDecideFormatFromContent(false);
+    QImage obrazok;
+    if (meno.isEmpty() || !MaVsetkyRiadky(cesta) || !citac.read(&obrazok))
+        throw EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(Citat(meno)));
+    return obrazok.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace rtl

@@ -1,0 +1,36 @@
+// The board image: a drawing surface that keeps what the board paints on it and shows it
+// unscaled from its top-left corner. The surface is made at the widget's size the first time
+// the canvas is fetched and keeps that size; narrowing the widget only shows less of it.
+#pragma once
+
+#include "canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    TCanvas* Canvas();
+    void SetWidth(int sirka) { resize(sirka, height()); }
+    const QImage& Obrazok() const { return plocha_; }
+
+signals:
+    // The button that changed, the buttons held (the left one included on its own press),
+    // and the point within the image.
+    void MouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+    void MouseUp(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* udalost) override;
+    void mousePressEvent(QMouseEvent* udalost) override;
+    void mouseReleaseEvent(QMouseEvent* udalost) override;
+
+private:
+    QImage plocha_;
+    std::unique_ptr<TCanvas> canvas_;
+};

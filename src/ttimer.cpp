@@ -1,0 +1,36 @@
+#include "ttimer.h"
+
+#include "rtl.h"
+
+TTimer::TTimer(QObject* rodic) : QObject(rodic)
+{
+    casovac_.setInterval(1000);
+    connect(&casovac_, &QTimer::timeout, this, &TTimer::Tik);
+    casovac_.start();
+}
+
+void TTimer::SetEnabled(bool zapnuty)
+{
+    if (zapnuty == casovac_.isActive())
+        return;
+    if (zapnuty)
+        casovac_.start();
+    else
+        casovac_.stop();
+}
+
+void TTimer::Tik()
+{
+    if (!rtl::PauseRunning()) {
+        emit OnTimer();
+        return;
+    }
+    if (zmeskany_)
+        return;
+    zmeskany_ = true;
+    rtl::AfterPause(this, [this] {
+        zmeskany_ = false;
+        if (Enabled())
+            emit OnTimer();
+    });
+}

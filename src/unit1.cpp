@@ -1,0 +1,135 @@
+#include "unit1.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QIcon>
+
+std::unique_ptr<TPlocha> Plocha;
+qint32 Sirka = 0;
+qint32 Cas = 0;
+qint32 Hraci = 0;
+qint32 Skore1 = 0;
+qint32 Skore2 = 0;
+qint32 Interval = 0;
+qint32 Uroven = 0;
+QString Sorvik;
+bool KtoHra = false;
+quint8 Sekundy = 0;
+TForm1* Form1 = nullptr;
+
+void Caption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+}
+
+namespace {
+QFont ArialNarrow(int vyskaPismaPx)
+{
+    QFont pismo(QStringLiteral("Arial Narrow"));
+    pismo.setPixelSize(vyskaPismaPx);
+    return pismo;
+}
+
+// The stored layout counts a group box's children from the top-left of its inside, below the
+// caption and within the frame.
+void PosunDovnutra(QGroupBox* skupina)
+{
+    const QPoint posun = skupina->contentsRect().topLeft();
+    for (QWidget* dieta : skupina->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        dieta->move(dieta->pos() + posun);
+}
+} // namespace
+
+TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
+{
+    Form1 = this;
+    ui.setupUi(this);
+    Timer1 = new TTimer(this);
+    NastavVzhlad();
+    PripojUdalosti();
+    Chran([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::NastavVzhlad()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    setWindowIcon(QIcon(QStringLiteral(":/ikona.png")));
+    move(117, 25);
+    // The stored layout was measured with a small sans-serif face; Fusion's larger default
+    // would cut the captions of the narrow radio buttons.
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPixelSize(12);
+    setFont(pismo);
+    for (QLabel* l : {ui.Label2, ui.Label3, ui.Label4})
+        l->setFont(ArialNarrow(16));
+    for (QLabel* l : {ui.Label1, ui.Label5, ui.Label6, ui.Label7, ui.Label8, ui.Label9, ui.Label10,
+                      ui.Label11})
+        l->setFont(ArialNarrow(21));
+    // Radio buttons grow with their caption, as the stored layout's auto-sized ones do.
+    for (QRadioButton* r : findChildren<QRadioButton*>())
+        r->resize(qMax(r->width(), r->sizeHint().width()), r->height());
+    for (QGroupBox* g : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3, ui.RadioGroup1})
+        PosunDovnutra(g);
+}
+
+void TForm1::PripojUdalosti()
+{
+    connect(ui.Button1, &QPushButton::clicked, this, [this] { Chran([this] { Button1Click(); }); });
+    connect(ui.Button2, &QPushButton::clicked, this, [this] { Chran([this] { Button2Click(); }); });
+    connect(ui.Button3, &QPushButton::clicked, this, [this] { Chran([this] { Button3Click(); }); });
+    connect(ui.Image4, &TImage::MouseDown, this,
+            [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
+                Chran([&] { Image4MouseDown(b, s, x, y); });
+            });
+    connect(ui.Image4, &TImage::MouseUp, this,
+            [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
+                Chran([&] { Image4MouseUp(b, s, x, y); });
+            });
+    connect(Timer1, &TTimer::OnTimer, this, [this] { Chran([this] { Timer1Timer(); }); });
+}
+
+// Both panels are aligned to the right edge: Panel1 takes its 200 pixels, Panel2 the 910 to
+// the left of it, reaching 8 pixels past the left edge at the stored width.
+void TForm1::VyrovnajPanely()
+{
+    const int w = width();
+    const int h = height();
+    ui.Panel1->setGeometry(w - ui.Panel1->width(), 0, ui.Panel1->width(), h);
+    ui.Panel2->setGeometry(ui.Panel1->x() - ui.Panel2->width(), 0, ui.Panel2->width(), h);
+}
+
+void TForm1::resizeEvent(QResizeEvent* udalost)
+{
+    QWidget::resizeEvent(udalost);
+    VyrovnajPanely();
+}
+
+void TForm1::FormCreate()
+{
+    Timer1->SetEnabled(false);
+    Caption(ui.Label1, QStringLiteral("0"));
+    Caption(ui.Label5, QStringLiteral("0"));
+    Caption(ui.Label6, QStringLiteral("0"));
+    Caption(ui.Label8, QStringLiteral("Hráč 1"));
+    ui.RadioButton1->setChecked(true);
+    ui.RadioButton3->setChecked(true);
+    ui.RadioButton6->setChecked(true);
+    // The canvas is fetched here first, so its surface is made at the stored 902 x 400 and
+    // stays wide enough for 9 columns after the image is narrowed.
+    Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, QStringLiteral("Sorvik1.Bmp"));
+    ui.Image4->SetWidth(500);
+}
+
+void TForm1::FormDestroy()
+{
+    Plocha.reset();
+}

@@ -1,0 +1,9 @@
+#include "unit1.h"
+
+void TForm1::Button2Click()
+{
+}
+
+void TForm1::Button3Click()
+{
+}

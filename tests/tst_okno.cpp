@@ -1,0 +1,193 @@
+#include "fixtures.h"
+#include "unit1.h"
+
+#include <QtTest>
+
+namespace {
+// Game state as the program starts with it; each test builds its window on a clean slate.
+void VynulujStav()
+{
+    Plocha.reset();
+    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
+    Sorvik.clear();
+    KtoHra = false;
+    Sekundy = 0;
+}
+} // namespace
+
+class TestOkno : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startUpState();
+    void layoutMatchesStoredGeometry_data();
+    void layoutMatchesStoredGeometry();
+    void previewBoardIsDrawnBeforeNarrowing();
+    void startUpWithoutPictures_data();
+    void startUpWithoutPictures();
+    void closingReleasesBoard();
+
+private:
+    QStringList chyby_;
+};
+
+void TestOkno::init()
+{
+    VynulujStav();
+    chyby_.clear();
+    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
+}
+
+void TestOkno::cleanup()
+{
+    SetChybovaSprava({});
+    VynulujStav();
+}
+
+void TestOkno::startUpState()
+{
+    Priecinok priecinok;
+    TForm1 okno;
+    QCOMPARE(Form1, &okno);
+    QCOMPARE(okno.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(okno.ui.Label1->text(), QStringLiteral("0"));
+    QCOMPARE(okno.ui.Label5->text(), QStringLiteral("0"));
+    QCOMPARE(okno.ui.Label6->text(), QStringLiteral("0"));
+    QCOMPARE(okno.ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(okno.ui.RadioButton1->isChecked());
+    QVERIFY(okno.ui.RadioButton3->isChecked());
+    QVERIFY(okno.ui.RadioButton6->isChecked());
+    QVERIFY(!okno.ui.RadioButton2->isChecked());
+    QCOMPARE(okno.ui.ScrollBar1->value(), 1);
+    QCOMPARE(okno.ui.ScrollBar1->minimum(), 1);
+    QCOMPARE(okno.ui.ScrollBar1->maximum(), 3);
+    QVERIFY(!okno.Timer1->Enabled());
+    QCOMPARE(okno.Timer1->Interval(), 1000);
+    QCOMPARE(okno.ui.Image4->width(), 500);
+    QVERIFY(Plocha);
+    QCOMPARE(Plocha->Sirka, 5);
+    QCOMPARE(Plocha->Cas, 1000);
+    QCOMPARE(Plocha->Uroven, 1);
+    QCOMPARE(Sirka, 0);
+    QCOMPARE(Hraci, 0);
+    QCOMPARE(Interval, 0);
+    QVERIFY(Sorvik.isEmpty());
+    QVERIFY(!KtoHra);
+    QVERIFY(chyby_.isEmpty());
+    for (QLabel* l : {okno.ui.Label1, okno.ui.Label7, okno.ui.Label10}) {
+        QCOMPARE(l->font().family(), QStringLiteral("Arial Narrow"));
+        QCOMPARE(l->font().pixelSize(), 21);
+    }
+    QCOMPARE(okno.ui.Label3->font().pixelSize(), 16);
+}
+
+void TestOkno::layoutMatchesStoredGeometry_data()
+{
+    QTest::addColumn<QString>("meno");
+    QTest::addColumn<QRect>("geometria");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Panel1") << "Panel1" << QRect(902, 0, 200, 661) << "";
+    QTest::newRow("Panel2") << "Panel2" << QRect(-8, 0, 910, 661) << "";
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(1, 1, 192, 47) << "Počet hráčov";
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(1, 120, 192, 328) << "Výber kariet";
+    QTest::newRow("GroupBox3") << "GroupBox3" << QRect(1, 48, 192, 72) << "Obtiažnosť";
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(1, 448, 192, 103) << "Veľkosť hracieho poľa";
+    QTest::newRow("Button1") << "Button1" << QRect(40, 552, 127, 32) << "Nová hra";
+    QTest::newRow("Button2") << "Button2" << QRect(40, 584, 127, 33) << "Uložiť hru";
+    QTest::newRow("Button3") << "Button3" << QRect(40, 617, 127, 33) << "Nahrať hru";
+    QTest::newRow("Label9") << "Label9" << QRect(26, 424, 32, 26) << "Čas";
+    QTest::newRow("Label10") << "Label10" << QRect(106, 424, 114, 26) << "Skóre Hráča 1";
+    QTest::newRow("Label11") << "Label11" << QRect(256, 424, 114, 26) << "Skóre Hráča 2";
+    QTest::newRow("Label7") << "Label7" << QRect(402, 424, 83, 26) << "Na ťahu je";
+    QTest::newRow("Label2") << "Label2" << QRect(6, 8, 36, 21) << "Ľahká";
+    QTest::newRow("Label3") << "Label3" << QRect(70, 8, 47, 21) << "Stredná";
+    QTest::newRow("Label4") << "Label4" << QRect(142, 8, 36, 21) << "Ťažká";
+    QTest::newRow("RadioButton1") << "RadioButton1" << QRect(6, 7, 87, 19) << "1 hráč vs. PC";
+    QTest::newRow("RadioButton2") << "RadioButton2" << QRect(118, 7, 55, 19) << "2 hráči";
+    QTest::newRow("RadioButton6") << "RadioButton6" << QRect(6, 6, 176, 25) << "5x4";
+    QTest::newRow("RadioButton7") << "RadioButton7" << QRect(6, 31, 176, 25) << "7x4";
+    QTest::newRow("RadioButton8") << "RadioButton8" << QRect(6, 56, 176, 23) << "9x4";
+    QTest::newRow("Image1") << "Image1" << QRect(30, 0, 100, 100) << "";
+    QTest::newRow("Image3") << "Image3" << QRect(30, 208, 100, 100) << "";
+}
+
+// Positions inside a group box count from the inside of its frame, below the caption.
+void TestOkno::layoutMatchesStoredGeometry()
+{
+    QFETCH(QString, meno);
+    QFETCH(QRect, geometria);
+    QFETCH(QString, text);
+    Priecinok priecinok;
+    TForm1 okno;
+    QCOMPARE(okno.size(), QSize(1102, 661));
+    auto* w = okno.findChild<QWidget*>(meno);
+    QVERIFY(w);
+    QRect skutocna = w->geometry();
+    if (auto* skupina = qobject_cast<QGroupBox*>(w->parentWidget()))
+        skutocna.translate(-skupina->contentsRect().topLeft());
+    QCOMPARE(skutocna.topLeft(), geometria.topLeft());
+    QCOMPARE(skutocna.height(), geometria.height());
+    // Labels and radio buttons size themselves to their caption and never shrink below it.
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w))
+        QVERIFY(skutocna.width() >= geometria.width() && skutocna.width() < geometria.width() + 30);
+    else
+        QCOMPARE(skutocna.width(), geometria.width());
+    if (auto* l = qobject_cast<QLabel*>(w); l && !text.isEmpty())
+        QCOMPARE(l->text(), text);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(b->text(), text);
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        QCOMPARE(g->title(), text);
+    if (meno.startsWith(QLatin1String("Image")))
+        QCOMPARE(qobject_cast<QLabel*>(w)->pixmap().size(), QSize(100, 100));
+}
+
+void TestOkno::previewBoardIsDrawnBeforeNarrowing()
+{
+    Priecinok priecinok;
+    TForm1 okno;
+    const QImage& obrazok = okno.ui.Image4->Obrazok();
+    QCOMPARE(obrazok.size(), QSize(902, 400));
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 5; ++x)
+            QCOMPARE(obrazok.pixel(100 * x + 50, 100 * y + 50), kFarbaPozadia);
+}
+
+void TestOkno::startUpWithoutPictures_data()
+{
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("no card set") << "sorvik1.bmp";
+    QTest::newRow("no card back") << "pozadie.bmp";
+}
+
+// The window opens all the same, with no board; a click on the board touches nothing.
+void TestOkno::startUpWithoutPictures()
+{
+    QFETCH(QString, chyba);
+    Priecinok priecinok;
+    QVERIFY(QFile::remove(chyba));
+    TForm1 okno;
+    const QString meno = chyba == QLatin1String("sorvik1.bmp") ? QStringLiteral("Sorvik1.Bmp") : chyba;
+    QCOMPARE(chyby_, QStringList{QStringLiteral("Unable to open file \"%1\"").arg(meno)});
+    QVERIFY(!Plocha);
+    QCOMPARE(okno.ui.Image4->width(), 902);
+    QCOMPARE(okno.ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(okno.ui.RadioButton6->isChecked());
+    QTest::mouseClick(okno.ui.Image4, Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(chyby_.size(), 1);
+}
+
+void TestOkno::closingReleasesBoard()
+{
+    Priecinok priecinok;
+    {
+        TForm1 okno;
+        QVERIFY(Plocha);
+    }
+    QVERIFY(!Plocha);
+    QCOMPARE(Form1, nullptr);
+}
+
+QTEST_MAIN(TestOkno)
+#include "tst_okno.moc"

@@ -1,0 +1,166 @@
+#include "dialogy.h"
+#include "fixtures.h"
+#include "rtl.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestRtl : public QObject {
+    Q_OBJECT
+private slots:
+    void strToInt_data();
+    void strToInt();
+    void strToBool_data();
+    void strToBool();
+    void longTextIsQuotedShort();
+    void errorReportText_data();
+    void errorReportText();
+    void fileLookupIgnoresCase();
+    void unreadablePictures_data();
+    void unreadablePictures();
+};
+
+void TestRtl::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("hodnota");
+    QTest::newRow("plain") << "750" << true << 750;
+    QTest::newRow("negative") << "-3" << true << -3;
+    QTest::newRow("plus sign") << "+7" << true << 7;
+    QTest::newRow("int32 max") << "2147483647" << true << 2147483647;
+    QTest::newRow("int32 min") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("past int32") << "2147483648" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("blank inside") << "1 0" << false << 0;
+    QTest::newRow("leading blank") << " 5" << false << 0;
+    QTest::newRow("word") << "TRUE" << false << 0;
+    QTest::newRow("fraction") << "1.5" << false << 0;
+}
+
+void TestRtl::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, hodnota);
+    try {
+        QCOMPARE(rtl::StrToInt(text), hodnota);
+        QVERIFY(ok);
+    } catch (const rtl::EConvertError& e) {
+        QVERIFY(!ok);
+        QCOMPARE(e.Message(), QStringLiteral("\"%1\" is an invalid integer").arg(text));
+    }
+}
+
+void TestRtl::strToBool_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("hodnota");
+    QTest::newRow("TRUE") << "TRUE" << true << true;
+    QTest::newRow("true") << "true" << true << true;
+    QTest::newRow("False") << "False" << true << false;
+    QTest::newRow("1") << "1" << true << true;
+    QTest::newRow("0") << "0" << true << false;
+    QTest::newRow("-2") << "-2" << true << true;
+    QTest::newRow("yes") << "yes" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void TestRtl::strToBool()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(bool, hodnota);
+    try {
+        QCOMPARE(rtl::StrToBool(text), hodnota);
+        QVERIFY(ok);
+    } catch (const rtl::EConvertError& e) {
+        QVERIFY(!ok);
+        QCOMPARE(e.Message(), QStringLiteral("\"%1\" is not a valid boolean.").arg(text));
+    }
+}
+
+void TestRtl::longTextIsQuotedShort()
+{
+    const QString dlhy(10'000'000, u'9');
+    try {
+        rtl::StrToInt(dlhy);
+        QFAIL("a ten-million-digit number converted");
+    } catch (const rtl::EConvertError& e) {
+        QVERIFY(e.Message().size() < 100);
+        QVERIFY(e.Message().startsWith(QStringLiteral("\"999")));
+    }
+}
+
+void TestRtl::errorReportText_data()
+{
+    QTest::addColumn<QString>("sprava");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full stop added") << "File not found"
+        << "File not found.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("full stop kept") << "\"yes\" is not a valid boolean."
+        << "\"yes\" is not a valid boolean.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("percent signs kept") << "%1 %2"
+        << "%1 %2.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+}
+
+void TestRtl::errorReportText()
+{
+    QFETCH(QString, sprava);
+    QFETCH(QString, text);
+    QCOMPARE(TextChyby(sprava), text);
+}
+
+void TestRtl::fileLookupIgnoresCase()
+{
+    Priecinok priecinok(false);
+    UlozPas(QStringLiteral("sorvik1.bmp"), 2);
+    QCOMPARE(rtl::NajdiSubor(QStringLiteral("Sorvik1.Bmp")), QStringLiteral("sorvik1.bmp"));
+    QCOMPARE(rtl::NacitajBmp(QStringLiteral("SORVIK1.BMP")).size(), QSize(200, 100));
+    QCOMPARE(rtl::NajdiSubor(QStringLiteral("nie.bmp")), QStringLiteral("nie.bmp"));
+}
+
+void TestRtl::unreadablePictures_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QImage obrazok(100, 100, QImage::Format_RGB32);
+    obrazok.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    obrazok.save(&buffer, "BMP");
+    QByteArray png;
+    QBuffer bufferPng(&png);
+    bufferPng.open(QIODevice::WriteOnly);
+    obrazok.save(&bufferPng, "PNG");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("text") << QByteArray("not a picture\n");
+    QTest::newRow("PNG") << png;
+    QTest::newRow("header only") << bmp.left(54);
+    QTest::newRow("truncated pixels") << bmp.left(bmp.size() / 2);
+    QByteArray obrovsky = bmp.left(54);
+    qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 18);
+    qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 22);
+    QTest::newRow("huge claimed size") << obrovsky;
+}
+
+void TestRtl::unreadablePictures()
+{
+    QFETCH(QByteArray, obsah);
+    Priecinok priecinok(false);
+    QFile subor(QStringLiteral("zly.bmp"));
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    subor.write(obsah);
+    subor.close();
+    try {
+        rtl::NacitajBmp(QStringLiteral("Zly.bmp"));
+        QFAIL("a broken picture was read");
+    } catch (const rtl::EFOpenError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"Zly.bmp\""));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRtl)
+#include "tst_rtl.moc"

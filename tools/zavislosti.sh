@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing: `zavislosti.sh hra` for building and playing,
+# `zavislosti.sh testy` for that and everything the tests need. Uses sudo when not root.
+set -euo pipefail
+
+hra=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
+     fonts-liberation fonts-dejavu-core)
+testy=(xvfb xauth x11-utils xdotool imagemagick dbus at-spi2-core python3-pyatspi
+       desktop-file-utils appstream dpkg-dev file)
+
+balicky=("${hra[@]}")
+[ "${1:-hra}" = testy ] && balicky+=("${testy[@]}")
+
+chyba=()
+for b in "${balicky[@]}"; do
+  dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || chyba+=("$b")
+done
+[ ${#chyba[@]} -eq 0 ] && exit 0
+
+sudo=
+[ "$(id -u)" = 0 ] || sudo=sudo
+echo "Installing: ${chyba[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${chyba[@]}"
