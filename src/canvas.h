@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
+
 using TBitmap = QImage;
 
 class TCanvas {
@@ -24,6 +26,11 @@ public:
 
     const QImage& Plocha() const { return plocha_; }
 
+    // Called after every drawing operation, so whoever shows the surface can refresh it.
+    std::function<void()> PriZmene;
+
 private:
+    void Zmenene();
+
     QImage& plocha_;
 };

@@ -43,6 +43,11 @@ class EFOpenError : public Exception {
 QString Citat(const QString& text);
 
 QString IntToStr(qint32 hodnota);
+// A count that rises by one wraps at the 32-bit limit instead of overflowing.
+inline qint32 PlusJeden(qint32 hodnota)
+{
+    return static_cast<qint32>(static_cast<quint32>(hodnota) + 1u);
+}
 // Optional sign and decimal digits, within 32 bits; anything else is EConvertError.
 qint32 StrToInt(const QString& text);
 // "TRUE"/"FALSE" in any case, or a number (zero is false); anything else is EConvertError.

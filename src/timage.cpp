@@ -11,6 +11,7 @@ TCanvas* TImage::Canvas()
         plocha_ = QImage(size(), QImage::Format_RGB32);
         plocha_.fill(Qt::white);
         canvas_ = std::make_unique<TCanvas>(plocha_);
+        canvas_->PriZmene = [this] { update(); };
     }
     return canvas_.get();
 }

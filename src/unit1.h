@@ -52,6 +52,8 @@ protected:
     void resizeEvent(QResizeEvent* udalost) override;
 
 private:
+    void PrevezmiVolby();
+    void VyrovnajPar(qint32& skore, QLabel* label);
     void NastavVzhlad();
     void PripojUdalosti();
     void VyrovnajPanely();

@@ -33,6 +33,12 @@ private slots:
     void failingCreateLeavesNothing_data();
     void failingCreateLeavesNothing();
     void sameTickSameLayout();
+    void turnIgnoresWhatCannotTurn_data();
+    void turnIgnoresWhatCannotTurn();
+    void twoFaceUpCountsOnlyTwo_data();
+    void twoFaceUpCountsOnlyTwo();
+    void matchRemovesThePair();
+    void mismatchStaysUntilTurnedBack();
 };
 
 void TestPlocha::newBoard_data()
@@ -199,6 +205,132 @@ void TestPlocha::sameTickSameLayout()
             ineAkoPoradie |= prva.Karty[y][x].Oznacenie != x + 9 * (y % 2);
         }
     QVERIFY(ineAkoPoradie);
+}
+
+namespace {
+// A board of 5 columns whose layout is the unshuffled cut: id x + 5 (y mod 2).
+struct ZnamaPlocha {
+    Priecinok priecinok;
+    QImage podklad = NovyPodklad();
+    TCanvas canvas{podklad};
+    TPlocha plocha{5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp")};
+    ZnamaPlocha() { plocha.NacitanieBMP(QStringLiteral("sorvik1.bmp")); plocha.Kresli(); }
+};
+} // namespace
+
+void TestPlocha::turnIgnoresWhatCannotTurn_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("stav");
+    QTest::newRow("column Sirka") << 5 << 0 << "";
+    QTest::newRow("row 4") << 0 << 4 << "";
+    QTest::newRow("negative column") << -1 << 0 << "";
+    QTest::newRow("negative row") << 0 << -1 << "";
+    QTest::newRow("face up already") << 2 << 1 << "up";
+    QTest::newRow("found") << 2 << 1 << "found";
+}
+
+void TestPlocha::turnIgnoresWhatCannotTurn()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, stav);
+    ZnamaPlocha z;
+    if (stav == QLatin1String("up"))
+        z.plocha.OtocKartu(x, y);
+    if (stav == QLatin1String("found")) {
+        z.plocha.Karty[y][x].Najdene = true;
+        z.plocha.Kresli();
+    }
+    const QImage predtym = z.podklad.copy();
+    z.plocha.OtocKartu(x, y);
+    QCOMPARE(z.podklad, predtym);
+    int hore = 0;
+    for (const auto& riadok : z.plocha.Karty)
+        for (const auto& bunka : riadok) {
+            hore += bunka.Otocene;
+            QVERIFY(!(bunka.Otocene && bunka.Najdene));
+        }
+    QCOMPARE(hore, stav == QLatin1String("up") ? 1 : 0);
+}
+
+void TestPlocha::twoFaceUpCountsOnlyTwo_data()
+{
+    QTest::addColumn<int>("hore");
+    QTest::addColumn<bool>("dve");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("two") << 2 << true;
+    QTest::newRow("three") << 3 << false;
+}
+
+void TestPlocha::twoFaceUpCountsOnlyTwo()
+{
+    QFETCH(int, hore);
+    QFETCH(bool, dve);
+    ZnamaPlocha z;
+    for (int i = 0; i < hore; ++i)
+        z.plocha.OtocKartu(i, 0);
+    QCOMPARE(z.plocha.OtocEne(), dve);
+    // With other than two cards up nothing is compared and nothing changes.
+    if (!dve) {
+        QVERIFY(!z.plocha.RovnajuSa());
+        QCOMPARE(z.plocha.Karty[0][0].Najdene, false);
+    }
+}
+
+void TestPlocha::matchRemovesThePair()
+{
+    ZnamaPlocha z;
+    z.plocha.OtocKartu(3, 0); // id 3
+    QCOMPARE(Pixel(z.podklad, 3, 0), FarbaTvare(3));
+    QCOMPARE(Pixel(z.podklad, 3, 2), kFarbaPozadia);
+    z.plocha.OtocKartu(3, 2); // id 3 again
+    QCOMPARE(Pixel(z.podklad, 3, 2), FarbaTvare(3));
+    QVERIFY(z.plocha.OtocEne());
+    QVERIFY(z.plocha.RovnajuSa());
+    for (int y : {0, 2}) {
+        QVERIFY(z.plocha.Karty[y][3].Najdene);
+        QVERIFY(!z.plocha.Karty[y][3].Otocene);
+        QCOMPARE(Pixel(z.podklad, 3, y, 0, 0), kBiela);
+        QCOMPARE(Pixel(z.podklad, 3, y, 99, 99), kBiela);
+    }
+    QVERIFY(!z.plocha.OtocEne());
+    QVERIFY(!z.plocha.KoniecHry());
+
+    // Found cells stay white and cannot be turned again.
+    z.plocha.OtocKartu(3, 0);
+    QCOMPARE(Pixel(z.podklad, 3, 0), kBiela);
+    for (int id = 0; id < 10; ++id) {
+        if (id == 3)
+            continue;
+        z.plocha.OtocKartu(id % 5, id / 5);
+        z.plocha.OtocKartu(id % 5, id / 5 + 2);
+        QVERIFY(z.plocha.RovnajuSa());
+        QCOMPARE(z.plocha.KoniecHry(), id == 9);
+    }
+}
+
+void TestPlocha::mismatchStaysUntilTurnedBack()
+{
+    ZnamaPlocha z;
+    z.plocha.OtocKartu(0, 0); // id 0
+    z.plocha.OtocKartu(1, 3); // id 6
+    QVERIFY(!z.plocha.RovnajuSa());
+    QCOMPARE(Pixel(z.podklad, 0, 0), FarbaTvare(0));
+    QCOMPARE(Pixel(z.podklad, 1, 3), FarbaTvare(6));
+    QVERIFY(z.plocha.OtocEne());
+    z.plocha.OtocSpat();
+    QCOMPARE(Pixel(z.podklad, 0, 0), kFarbaPozadia);
+    QCOMPARE(Pixel(z.podklad, 1, 3), kFarbaPozadia);
+    QVERIFY(!z.plocha.OtocEne());
+    QVERIFY(!z.plocha.Karty[0][0].Najdene);
+
+    // With nothing face up, turning back draws nothing.
+    z.podklad.fill(Qt::black);
+    z.plocha.OtocSpat();
+    QCOMPARE(z.podklad.pixel(50, 50), qRgb(0, 0, 0));
 }
 
 QTEST_GUILESS_MAIN(TestPlocha)
