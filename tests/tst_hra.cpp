@@ -1,0 +1,418 @@
+#include "fixtures.h"
+#include "unit1.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <utility>
+
+namespace {
+using Bunka = std::pair<int, int>; // column, row
+
+QPoint Stred(Bunka b)
+{
+    return QPoint(100 * b.first + 50, 100 * b.second + 50);
+}
+
+QList<Bunka> Nenajdene()
+{
+    QList<Bunka> bunky;
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < Plocha->Sirka; ++x)
+            if (!Plocha->Karty[y][x].Najdene)
+                bunky << Bunka(x, y);
+    return bunky;
+}
+
+const TZaznam& Karta(Bunka b)
+{
+    return Plocha->Karty[b.second][b.first];
+}
+
+// The two unfound cells of the lowest unfound id.
+std::pair<Bunka, Bunka> Par()
+{
+    const QList<Bunka> bunky = Nenajdene();
+    for (Bunka b : bunky)
+        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
+            return {bunky.front(), b};
+    return {};
+}
+
+// Two unfound cells that do not match.
+std::pair<Bunka, Bunka> Nepar()
+{
+    const QList<Bunka> bunky = Nenajdene();
+    for (Bunka b : bunky)
+        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
+            return {bunky.front(), b};
+    return {};
+}
+
+int NaTahu()
+{
+    return KtoHra ? 1 : 2;
+}
+
+int PocetOtocenych()
+{
+    int n = 0;
+    for (const auto& riadok : Plocha->Karty)
+        for (const auto& bunka : riadok)
+            n += bunka.Otocene;
+    return n;
+}
+} // namespace
+
+class TestHra : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newGameTakesOptions_data();
+    void newGameTakesOptions();
+    void wholeTwoPlayerGame_data();
+    void wholeTwoPlayerGame();
+    void matchKeepsTurnMismatchPasses();
+    void pressMapsToCell_data();
+    void pressMapsToCell();
+    void onlyLeftPressTurns();
+    void pressOnFoundCellOnlyStartsTimer();
+    void finishedBoardTurnsNothing();
+    void newGameInTheMiddleOfAMove();
+    void failedNewGameKeepsOldBoard();
+    void realPauseShowsFacesAndDefersInput();
+
+private:
+    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
+    void Klikni(Bunka b, Qt::MouseButton tlacidlo = Qt::LeftButton);
+    void Tah(std::pair<Bunka, Bunka> karty);
+
+    std::unique_ptr<Priecinok> priecinok_;
+    std::unique_ptr<TForm1> okno_;
+    QStringList spravy_;
+    QStringList chyby_;
+    QList<int> pauzy_;
+};
+
+void TestHra::init()
+{
+    Plocha.reset();
+    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
+    Sorvik.clear();
+    KtoHra = false;
+    Sekundy = 0;
+    spravy_.clear();
+    chyby_.clear();
+    pauzy_.clear();
+    SetShowMessage([this](const QString& s) { spravy_ << s; });
+    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
+    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
+    priecinok_ = std::make_unique<Priecinok>();
+    okno_ = std::make_unique<TForm1>();
+    okno_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+}
+
+void TestHra::cleanup()
+{
+    okno_.reset();
+    priecinok_.reset();
+    SetShowMessage({});
+    SetChybovaSprava({});
+    rtl::SetSleep({});
+}
+
+void TestHra::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
+{
+    hraci->setChecked(true);
+    okno_->ui.ScrollBar1->setValue(uroven);
+    karty->setChecked(true);
+    velkost->setChecked(true);
+    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
+}
+
+void TestHra::Klikni(Bunka b, Qt::MouseButton tlacidlo)
+{
+    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
+    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
+}
+
+void TestHra::Tah(std::pair<Bunka, Bunka> karty)
+{
+    Klikni(karty.first);
+    Klikni(karty.second);
+}
+
+void TestHra::newGameTakesOptions_data()
+{
+    QTest::addColumn<int>("hraci");
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<int>("sada");
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("cas");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("2 players, medium, set 2, 7x4") << 2 << 2 << 2 << 7 << 750 << 15;
+    QTest::newRow("vs computer, easy, set 1, 5x4") << 1 << 1 << 1 << 5 << 1000 << 30;
+    QTest::newRow("vs computer, hard, set 3, 9x4") << 1 << 3 << 3 << 9 << 500 << 5;
+}
+
+void TestHra::newGameTakesOptions()
+{
+    QFETCH(int, hraci);
+    QFETCH(int, uroven);
+    QFETCH(int, sada);
+    QFETCH(int, sirka);
+    QFETCH(int, cas);
+    QFETCH(int, interval);
+    auto& ui = okno_->ui;
+    Caption(ui.Label8, QStringLiteral("Počítač"));
+    QAbstractButton* sady[] = {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5};
+    QAbstractButton* velkost = sirka == 5 ? ui.RadioButton6 : sirka == 7 ? ui.RadioButton7 : ui.RadioButton8;
+    NovaHra(hraci == 1 ? ui.RadioButton1 : ui.RadioButton2, uroven, sady[sada - 1], velkost);
+
+    QVERIFY(chyby_.isEmpty());
+    QCOMPARE(Hraci, hraci);
+    QCOMPARE(Cas, cas);
+    QCOMPARE(Interval, interval);
+    QCOMPARE(Sorvik, QStringLiteral("sorvik%1.bmp").arg(sada));
+    QCOMPARE(Sirka, sirka);
+    QCOMPARE(ui.Image4->width(), 100 * sirka);
+    QCOMPARE(Plocha->Sirka, sirka);
+    QCOMPARE(Plocha->Uroven, uroven);
+    QCOMPARE(Plocha->Cas, cas);
+    QCOMPARE(Nenajdene().size(), 4 * sirka);
+    QCOMPARE(PocetOtocenych(), 0);
+    QVERIFY(KtoHra);
+    QCOMPARE(Uroven, 0);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Počítač")); // left for the first press to set
+    QVERIFY(!okno_->Timer1->Enabled());
+}
+
+void TestHra::wholeTwoPlayerGame_data()
+{
+    QTest::addColumn<QList<int>>("vlastnici"); // who finds each pair, in order
+    QTest::addColumn<QString>("vysledok");
+    QTest::newRow("6 : 4") << QList<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 1} << "Vyhral Hráč 1 so skóre 6";
+    QTest::newRow("5 : 5") << QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2} << "Remíza so skóre 5";
+    QTest::newRow("3 : 7") << QList<int>{1, 2, 1, 2, 2, 2, 1, 2, 2, 2} << "Vyhral Hráč 2 so skóre 7";
+}
+
+// The sides play at one mouse; a side that is not to find the next pair gives the turn away.
+void TestHra::wholeTwoPlayerGame()
+{
+    QFETCH(QList<int>, vlastnici);
+    QFETCH(QString, vysledok);
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    int tahy = 0;
+    for (int vlastnik : vlastnici) {
+        while (NaTahu() != vlastnik) {
+            const int predtym = NaTahu();
+            Tah(Nepar());
+            ++tahy;
+            QCOMPARE(NaTahu(), 3 - predtym);
+            QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
+            QCOMPARE(PocetOtocenych(), 0);
+        }
+        QVERIFY(spravy_.isEmpty());
+        Tah(Par());
+        ++tahy;
+    }
+    QCOMPARE(Skore1, int(vlastnici.count(1)));
+    QCOMPARE(Skore2, int(vlastnici.count(2)));
+    QCOMPARE(ui.Label5->text(), QString::number(Skore1));
+    QCOMPARE(ui.Label6->text(), QString::number(Skore2));
+    QCOMPARE(spravy_, QStringList{vysledok});
+    QCOMPARE(pauzy_, QList<int>(tahy, 1000));
+
+    // Every later click on the board says it again, whatever the button.
+    Klikni(Bunka(0, 0), Qt::RightButton);
+    QCOMPARE(spravy_, QStringList({vysledok, vysledok}));
+}
+
+void TestHra::matchKeepsTurnMismatchPasses()
+{
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
+    Tah(Par());
+    QCOMPARE(Skore1, 1);
+    QCOMPARE(ui.Label5->text(), QStringLiteral("1"));
+    QVERIFY(KtoHra);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QCOMPARE(pauzy_, QList<int>{500});
+
+    const auto nepar = Nepar();
+    Klikni(nepar.first);
+    QVERIFY(okno_->Timer1->Enabled());
+    Klikni(nepar.second);
+    QVERIFY(!okno_->Timer1->Enabled());
+    QVERIFY(!KtoHra);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
+    QVERIFY(!Karta(nepar.first).Otocene);
+    QVERIFY(!Karta(nepar.second).Otocene);
+    QCOMPARE(ui.Image4->Obrazok().pixel(Stred(nepar.first)), kFarbaPozadia);
+
+    Tah(Par());
+    QCOMPARE(Skore2, 1);
+    QCOMPARE(ui.Label6->text(), QStringLiteral("1"));
+    QVERIFY(!KtoHra);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
+}
+
+void TestHra::pressMapsToCell_data()
+{
+    QTest::addColumn<QPoint>("bod");
+    QTest::addColumn<QPoint>("bunka");
+    QTest::newRow("x 0") << QPoint(0, 50) << QPoint(0, 0);
+    QTest::newRow("x 100") << QPoint(100, 50) << QPoint(0, 0);
+    QTest::newRow("x 101") << QPoint(101, 50) << QPoint(1, 0);
+    QTest::newRow("y 399") << QPoint(50, 399) << QPoint(0, 3);
+    QTest::newRow("y 101") << QPoint(450, 101) << QPoint(4, 1);
+}
+
+void TestHra::pressMapsToCell()
+{
+    QFETCH(QPoint, bod);
+    QFETCH(QPoint, bunka);
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, bod);
+    QVERIFY(Karta(Bunka(bunka.x(), bunka.y())).Otocene);
+    QCOMPARE(PocetOtocenych(), 1);
+    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, bod);
+}
+
+void TestHra::onlyLeftPressTurns()
+{
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    for (Qt::MouseButton tlacidlo : {Qt::RightButton, Qt::MiddleButton}) {
+        Klikni(Bunka(2, 2), tlacidlo);
+        QCOMPARE(PocetOtocenych(), 0);
+        QVERIFY(!okno_->Timer1->Enabled());
+    }
+    // A release of another button still settles two face-up cards.
+    const auto nepar = Nepar();
+    Klikni(nepar.first);
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(nepar.second));
+    QTest::mousePress(okno_->ui.Image4, Qt::RightButton, {}, Stred(nepar.second));
+    QTest::mouseRelease(okno_->ui.Image4, Qt::RightButton, {}, Stred(nepar.second));
+    QVERIFY(!KtoHra);
+    QCOMPARE(PocetOtocenych(), 0);
+}
+
+void TestHra::pressOnFoundCellOnlyStartsTimer()
+{
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    const auto par = Par();
+    Tah(par);
+    Caption(okno_->ui.Label8, QStringLiteral("x"));
+    Klikni(par.first);
+    QCOMPARE(PocetOtocenych(), 0);
+    QVERIFY(Karta(par.first).Najdene);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(okno_->Timer1->Enabled());
+    QCOMPARE(okno_->ui.Image4->Obrazok().pixel(Stred(par.first)), kBiela);
+}
+
+void TestHra::finishedBoardTurnsNothing()
+{
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    while (!Nenajdene().isEmpty())
+        Tah(Par());
+    QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Bunka(1, 1)));
+    QCOMPARE(PocetOtocenych(), 0);
+    QVERIFY(okno_->Timer1->Enabled());
+    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Bunka(1, 1)));
+    QCOMPARE(spravy_.size(), 2);
+}
+
+void TestHra::newGameInTheMiddleOfAMove()
+{
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    Tah(Par());
+    Klikni(Nenajdene().front());
+    QVERIFY(okno_->Timer1->Enabled());
+    const TPlocha* stara = Plocha.get();
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton4, ui.RadioButton7);
+    QVERIFY(Plocha.get() != stara);
+    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Nenajdene().size(), 28);
+    QCOMPARE(Skore1, 0);
+    QCOMPARE(ui.Label5->text(), QStringLiteral("0"));
+    QVERIFY(!okno_->Timer1->Enabled());
+    QVERIFY(KtoHra);
+    for (int x = 0; x < 7; ++x)
+        QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(x, 3))), kFarbaPozadia);
+}
+
+// The old board stays in play, untouched; the steps before the new board stand.
+void TestHra::failedNewGameKeepsOldBoard()
+{
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    Tah(Par());
+    Tah(Nepar());
+    Klikni(Nenajdene().front());
+    const TPlocha* stara = Plocha.get();
+    QVERIFY(QFile::remove(QStringLiteral("sorvik3.bmp")));
+    NovaHra(ui.RadioButton1, 2, ui.RadioButton5, ui.RadioButton8);
+
+    QCOMPARE(chyby_, QStringList{QStringLiteral("Unable to open file \"sorvik3.bmp\"")});
+    QCOMPARE(Plocha.get(), stara);
+    QCOMPARE(Plocha->Sirka, 5);
+    QCOMPARE(PocetOtocenych(), 1);
+    QCOMPARE(Nenajdene().size(), 18);
+    QVERIFY(KtoHra);
+    QCOMPARE(Skore1, 0);
+    QCOMPARE(Skore2, 0);
+    QCOMPARE(ui.Label5->text(), QStringLiteral("0"));
+    QVERIFY(!okno_->Timer1->Enabled());
+    QCOMPARE(Hraci, 1);
+    QCOMPARE(Cas, 750);
+    QCOMPARE(Sorvik, QStringLiteral("sorvik3.bmp"));
+    QCOMPARE(Sirka, 9);
+    QCOMPARE(ui.Image4->width(), 900);
+    QCOMPARE(ui.Image4->Obrazok().pixel(50, 50), kBiela);
+}
+
+// The real pause: the two faces are on the screen while it lasts, and a click made meanwhile
+// waits in the queue and is handled afterwards.
+void TestHra::realPauseShowsFacesAndDefersInput()
+{
+    rtl::SetSleep({});
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
+    const auto nepar = Nepar();
+    Bunka tretia = Nenajdene().back();
+    if (tretia == nepar.second)
+        tretia = Nenajdene()[Nenajdene().size() - 2];
+
+    QRgb vidno = 0;
+    bool tretiaPocasPauzy = true;
+    QTimer::singleShot(250, this, [&] {
+        vidno = ui.Image4->grab().toImage().pixel(Stred(nepar.second));
+        QWindow* w = okno_->windowHandle();
+        const QPointF bod = ui.Image4->mapTo(okno_.get(), Stred(tretia));
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            w, bod, w->mapToGlobal(bod), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            w, bod, w->mapToGlobal(bod), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        QTimer::singleShot(100, this, [&] { tretiaPocasPauzy = Karta(tretia).Otocene; });
+    });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    Klikni(nepar.first);
+    Klikni(nepar.second);
+    QVERIFY(hodiny.elapsed() >= 500);
+    QCOMPARE(vidno, FarbaTvare(Karta(nepar.second).Oznacenie));
+    QVERIFY(!tretiaPocasPauzy);
+    QVERIFY(!KtoHra);
+    QTRY_VERIFY(Karta(tretia).Otocene);
+    QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
+}
+
+QTEST_MAIN(TestHra)
+#include "tst_hra.moc"
