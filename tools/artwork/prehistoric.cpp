@@ -157,16 +157,14 @@ void brontosaurus(QPainter &p)
     background(p, Scene::Land);
     const QColor c(122, 142, 176);
     part(c.darker(125)).tube({ { 30, 54, 5 }, { 30, 76, 4.5 } }).tube({ { 58, 54, 5 }, { 60, 76, 4.5 } }).draw(p);
+    part(c).tube({ { 36, 56, 6.5 }, { 37, 76, 5.8 } }).tube({ { 62, 56, 6.5 }, { 64, 76, 5.8 } }).draw(p);
     part(c).ellipse(44, 50, 24, 14)
         .tube({ { 24, 50, 9 }, { 12, 56, 5 }, { 4, 64, 2.5 }, { 0, 70, 1 } })
         .tube({ { 60, 46, 10 }, { 70, 34, 6 }, { 76, 20, 4.5 }, { 80, 11, 4 } })
         .tube({ { 79, 9, 4.5 }, { 86, 10, 4 }, { 91, 12, 2.6 } })
         .draw(p);
-    part(c).tube({ { 36, 56, 6.5 }, { 37, 76, 5.8 } }).tube({ { 62, 56, 6.5 }, { 64, 76, 5.8 } }).draw(p);
-    // Lighter belly and darker spots on the back.
+    // Darker spots on the back.
     p.setPen(Qt::NoPen);
-    p.setBrush(c.lighter(118));
-    p.drawEllipse(QPointF(46, 58), 16, 4);
     p.setBrush(c.darker(118));
     for (QPointF s : { QPointF(36, 40), QPointF(46, 39), QPointF(56, 41), QPointF(41, 45), QPointF(51, 45) })
         p.drawEllipse(s, 2.4, 1.8);
@@ -192,17 +190,13 @@ void stegosaurus(QPainter &p)
     }
     plates.draw(p);
     Part spikes = part(QColor(240, 230, 200));
-    spikes.polygon({ QPointF(9, 60), QPointF(2, 50), QPointF(12, 58) })
-        .polygon({ QPointF(13, 58), QPointF(8, 47), QPointF(16, 56) })
-        .polygon({ QPointF(7, 62), QPointF(0, 58), QPointF(9, 64) });
+    spikes.polygon({ QPointF(8, 62), QPointF(2, 51), QPointF(11, 60) })
+        .polygon({ QPointF(12, 60), QPointF(10, 48), QPointF(15, 58) });
     spikes.draw(p);
     part(c.darker(125)).tube({ { 36, 56, 6 }, { 36, 76, 4.5 } }).tube({ { 64, 58, 4 }, { 65, 76, 3.5 } }).draw(p);
+    part(c).tube({ { 44, 56, 8.5 }, { 45, 76, 5.8 } }).tube({ { 68, 60, 5 }, { 70, 76, 4.5 } }).draw(p);
     part(c).tube({ { 3, 64, 1.2 }, { 14, 60, 4 }, { 28, 49, 11 }, { 44, 44, 14 }, { 58, 49, 10 }, { 70, 58, 6 }, { 78, 62, 5 }, { 86, 64, 4 }, { 91, 66, 2.5 } })
         .draw(p);
-    part(c).tube({ { 44, 56, 8.5 }, { 45, 76, 5.8 } }).tube({ { 68, 60, 5 }, { 70, 76, 4.5 } }).draw(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.lighter(120));
-    p.drawEllipse(QPointF(48, 55), 14, 3.2);
     eye(p, 85, 62, 1.4);
 }
 
@@ -211,6 +205,7 @@ void triceratops(QPainter &p)
     background(p, Scene::Land);
     const QColor c(176, 116, 72);
     part(c.darker(125)).tube({ { 28, 58, 6 }, { 28, 76, 5 } }).tube({ { 54, 58, 6 }, { 56, 76, 5 } }).draw(p);
+    part(c).tube({ { 36, 60, 7 }, { 36, 77, 6 } }).tube({ { 60, 60, 7 }, { 62, 77, 6 } }).draw(p);
     part(c).ellipse(40, 54, 24, 15).tube({ { 20, 54, 8 }, { 8, 60, 4 }, { 1, 64, 1.5 } }).draw(p);
     // The frill, with knobs around its edge.
     Part frill = part(QColor(214, 158, 100));
@@ -229,7 +224,6 @@ void triceratops(QPainter &p)
         .polygon({ QPointF(64, 42), QPointF(69, 45), QPointF(86, 24) })
         .polygon({ QPointF(81, 53), QPointF(85, 54), QPointF(86, 46) });
     horns.draw(p);
-    part(c).tube({ { 36, 60, 7 }, { 36, 77, 6 } }).tube({ { 60, 60, 7 }, { 62, 77, 6 } }).draw(p);
     eye(p, 74, 50, 1.8);
 }
 
@@ -269,12 +263,12 @@ void mammoth(QPainter &p)
     background(p, Scene::Land);
     const QColor c(128, 80, 48);
     part(c.darker(125)).tube({ { 30, 56, 7 }, { 30, 76, 6 } }).tube({ { 56, 56, 7 }, { 58, 76, 6 } }).draw(p);
+    part(c).tube({ { 36, 60, 8 }, { 36, 77, 7 } }).tube({ { 58, 60, 8 }, { 60, 77, 7 } }).draw(p);
     part(c).ellipse(42, 50, 24, 18).ellipse(58, 36, 13, 12)
         .tube({ { 66, 38, 11 }, { 72, 46, 9 } })
         .tube({ { 76, 50, 6 }, { 80, 60, 4.5 }, { 80, 70, 3.5 }, { 76, 75, 2.4 }, { 73, 72, 2 } })
         .tube({ { 18, 46, 1.8 }, { 15, 56, 1.4 } })
         .draw(p);
-    part(c).tube({ { 36, 60, 8 }, { 36, 77, 7 } }).tube({ { 58, 60, 8 }, { 60, 77, 7 } }).draw(p);
     part(c.darker(120)).ellipse(63, 43, 5, 7).draw(p);
     // Shaggy fur.
     for (int i = 0; i < 14; ++i) {
@@ -299,12 +293,12 @@ void ankylosaurus(QPainter &p)
     }
     spikes.polygon({ QPointF(70, 52), QPointF(72, 56), QPointF(78, 50) });
     spikes.draw(p);
+    part(c).tube({ { 38, 64, 6 }, { 38, 77, 5 } }).tube({ { 64, 64, 6 }, { 66, 77, 5 } }).draw(p);
     part(c).ellipse(46, 56, 28, 14)
         .tube({ { 20, 58, 6 }, { 10, 60, 3.5 }, { 4, 61, 2.5 } })
         .tube({ { 72, 60, 8 }, { 82, 62, 7 }, { 89, 65, 4.5 } })
         .draw(p);
     part(armour).ellipse(4, 61, 6, 4.5).draw(p);
-    part(c).tube({ { 38, 64, 6 }, { 38, 77, 5 } }).tube({ { 64, 64, 6 }, { 66, 77, 5 } }).draw(p);
     // Rows of bony knobs on the back.
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 8 - row; ++i) {
@@ -354,10 +348,14 @@ void velociraptor(QPainter &p)
         .draw(p);
     part(c).tube({ { 46, 48, 6.5 }, { 55, 58, 4 }, { 51, 68, 2.4 }, { 54, 75, 2 } }).ellipse(58, 76, 4.5, 1.5).draw(p);
     // Feathered arm.
-    Part arm = part(feather);
-    arm.polygon({ QPointF(55, 44), QPointF(64, 54), QPointF(66, 52), QPointF(58, 41) })
-        .polygon({ QPointF(56, 46), QPointF(56, 58), QPointF(61, 55) });
-    arm.draw(p);
+    QPainterPath fringe;
+    fringe.moveTo(55, 45);
+    fringe.lineTo(61, 51);
+    fringe.lineTo(66, 51);
+    fringe.quadTo(64, 57, 58, 58);
+    fringe.quadTo(54, 54, 55, 45);
+    part(feather).path(fringe).draw(p);
+    part(c).tube({ { 55, 44, 2.4 }, { 60, 50, 1.8 }, { 66, 50, 1.1 } }).draw(p);
     for (int i = 0; i < 6; ++i)
         line(p, c.darker(150), 1.2, { QPointF(16 + i * 6, 36.5 + i * 0.8), QPointF(18 + i * 6, 41 + i * 0.8) });
     part(feather).polygon({ QPointF(60, 21), QPointF(56, 14), QPointF(64, 20) }).draw(p);
@@ -539,39 +537,49 @@ void dodo(QPainter &p)
     bk.closeSubpath();
     beak.path(bk);
     beak.draw(p);
-    part(QColor(200, 150, 60)).ellipse(86, 32, 4, 4).draw(p);
+    line(p, QColor(150, 110, 40), 0.8, { QPointF(72, 26), QPointF(84, 27), QPointF(88, 31) });
     part(c.darker(118)).ellipse(42, 50, 11, 7, -20).draw(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.lighter(125));
-    p.drawEllipse(QPointF(50, 62), 12, 5);
     eye(p, 66, 22, 1.9);
 }
 
 void archaeopteryx(QPainter &p)
 {
     background(p, Scene::Land);
-    const QColor c(74, 86, 104), wingC(96, 120, 140);
-    // Long bony tail with a feather on each side of every joint.
-    Part tail = part(wingC);
-    for (int i = 0; i < 7; ++i) {
-        const double x = 38 - i * 4.8, y = 56 + i * 2.6;
-        tail.ellipse(x, y - 3, 4.2, 1.8, -60).ellipse(x, y + 3, 4.2, 1.8, 60);
+    const QColor c(120, 92, 70), wingC(170, 120, 70), covert(206, 166, 106);
+    // Long tail: a bony core with a feather vane on either side.
+    QPainterPath vane;
+    vane.moveTo(42, 54);
+    vane.cubicTo(30, 50, 12, 58, 4, 70);
+    vane.cubicTo(14, 72, 32, 68, 42, 60);
+    vane.closeSubpath();
+    part(wingC).path(vane).draw(p);
+    for (int i = 1; i < 8; ++i) {
+        const double t = i / 8.0;
+        const QPointF m(42 - 38 * t, 57 + 13 * t * t);
+        line(p, wingC.darker(140), 0.6, { m, m + QPointF(-3, -4 + 2 * t) });
+        line(p, wingC.darker(140), 0.6, { m, m + QPointF(-3, 3 - t) });
     }
-    tail.draw(p);
-    part(c).tube({ { 40, 54, 2.2 }, { 24, 62, 1.6 }, { 8, 72, 1.0 } }).draw(p);
-    // Wings raised, feathers fanning out.
-    Part wings = part(wingC);
-    for (int i = 0; i < 7; ++i) {
-        const double a = (-150 + i * 14) * M_PI / 180;
-        wings.ellipse(44 + std::cos(a) * 22, 34 + std::sin(a) * 18, 9, 2.6, -150 + i * 14);
+    line(p, c.darker(140), 1.0, { QPointF(42, 57), QPointF(28, 59), QPointF(16, 64), QPointF(6, 70) });
+    part(c.darker(125)).tube({ { 46, 58, 2.4 }, { 44, 68, 1.6 }, { 46, 76, 1.2 } }).tube({ { 52, 58, 2.4 }, { 55, 68, 1.6 }, { 57, 76, 1.2 } }).draw(p);
+    // One wing raised: long flight feathers fanned out, shorter coverts over them.
+    Part flight = part(wingC);
+    for (int i = 0; i < 8; ++i) {
+        const double a = (-168 + i * 13) * M_PI / 180;
+        flight.ellipse(46 + std::cos(a) * 20, 40 + std::sin(a) * 20, 10, 2.8, -168 + i * 13);
     }
-    wings.draw(p);
-    part(c).tube({ { 44, 40, 2.4 }, { 30, 26, 2 }, { 18, 22, 1.4 } }).draw(p);
-    part(c.darker(125)).tube({ { 46, 54, 2.4 }, { 44, 66, 1.6 }, { 46, 75, 1.2 } }).tube({ { 52, 54, 2.4 }, { 54, 66, 1.6 }, { 56, 75, 1.2 } }).draw(p);
-    part(c).ellipse(48, 46, 9, 12, -20).tube({ { 54, 36, 4.5 }, { 60, 28, 5 } }).tube({ { 60, 27, 5 }, { 70, 29, 2.6 } }).draw(p);
-    teeth(p, QPointF(63, 30.5), QPointF(70, 30.2), 4, 1.0);
-    part(QColor(200, 120, 60)).tube({ { 46, 42, 3 }, { 50, 52, 3 } }).draw(p);
-    eye(p, 61, 26, 1.5);
+    flight.draw(p);
+    Part coverts = part(covert);
+    for (int i = 0; i < 7; ++i) {
+        const double a = (-160 + i * 14) * M_PI / 180;
+        coverts.ellipse(46 + std::cos(a) * 11, 40 + std::sin(a) * 11, 6, 2.6, -160 + i * 14);
+    }
+    coverts.draw(p);
+    part(c).ellipse(48, 48, 9, 12, -25).tube({ { 54, 38, 4.5 }, { 60, 30, 5 } }).tube({ { 60, 28, 5.2 }, { 70, 31, 2.6 } }).draw(p);
+    teeth(p, QPointF(63, 32), QPointF(70, 31.6), 4, 1.0);
+    // Clawed fingers at the wrist.
+    line(p, QColor(40, 30, 25), 0.8, { QPointF(30, 26), QPointF(27, 23), QPointF(25, 24) });
+    line(p, QColor(40, 30, 25), 0.8, { QPointF(31, 24), QPointF(30, 20), QPointF(28, 20) });
+    eye(p, 61, 27, 1.6);
 }
 
 void pachycephalosaurus(QPainter &p)
