@@ -685,10 +685,11 @@ void dragonflyFace(QPainter &p)
     p.drawRoundedRect(QRectF(86.5, 30, 4, 14), 2, 2);
     // The dragonfly, seen from above.
     p.save();
-    p.translate(46, 44);
+    p.translate(46, 42);
     p.rotate(-20);
-    QColor wing(235, 250, 255, 150);
-    p.setPen(QPen(QColor(90, 130, 160), 0.5));
+    p.scale(1.2, 1.2);
+    QColor wing(240, 252, 255, 200);
+    p.setPen(QPen(QColor(40, 80, 120), 0.8));
     p.setBrush(wing);
     for (int side : { -1, 1 }) {
         p.drawEllipse(QPointF(side * 18, -6), 18, 5);
