@@ -189,14 +189,15 @@ void stegosaurus(QPainter &p)
         plates.path(k);
     }
     plates.draw(p);
-    Part spikes = part(QColor(240, 230, 200));
-    spikes.polygon({ QPointF(8, 62), QPointF(2, 51), QPointF(11, 60) })
-        .polygon({ QPointF(12, 60), QPointF(10, 48), QPointF(15, 58) });
-    spikes.draw(p);
     part(c.darker(125)).tube({ { 36, 56, 6 }, { 36, 76, 4.5 } }).tube({ { 64, 58, 4 }, { 65, 76, 3.5 } }).draw(p);
     part(c).tube({ { 44, 56, 8.5 }, { 45, 76, 5.8 } }).tube({ { 68, 60, 5 }, { 70, 76, 4.5 } }).draw(p);
     part(c).tube({ { 3, 64, 1.2 }, { 14, 60, 4 }, { 28, 49, 11 }, { 44, 44, 14 }, { 58, 49, 10 }, { 70, 58, 6 }, { 78, 62, 5 }, { 86, 64, 4 }, { 91, 66, 2.5 } })
         .draw(p);
+    // The tail spikes, in front of the tail.
+    Part spikes = part(QColor(236, 222, 180));
+    spikes.polygon({ QPointF(7, 63), QPointF(1, 50), QPointF(10, 61) })
+        .polygon({ QPointF(12, 61), QPointF(10, 47), QPointF(15, 59) });
+    spikes.draw(p);
     eye(p, 85, 62, 1.4);
 }
 
@@ -666,5 +667,5 @@ std::vector<QImage> prehistoricFaces()
 
 QImage prehistoricPreview()
 {
-    return face(kCreatures[2]);
+    return face(kCreatures[0]);
 }
