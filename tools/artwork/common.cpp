@@ -1,0 +1,287 @@
+#include "common.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+Fonts g_fonts;
+
+void put16(QByteArray &b, quint16 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char *>(&v), 2); }
+void put32(QByteArray &b, quint32 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char *>(&v), 4); }
+
+QString loadFamily(const QString &file)
+{
+    int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0)
+        return QString();
+    const QStringList fams = QFontDatabase::applicationFontFamilies(id);
+    return fams.isEmpty() ? QString() : fams.first();
+}
+
+} // namespace
+
+bool writeBmp24(const QImage &src, const QString &path)
+{
+    const QImage img = src.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    const int rowBytes = (w * 3 + 3) & ~3;
+    const quint32 dataSize = quint32(rowBytes) * quint32(h);
+
+    QByteArray b;
+    b.reserve(54 + int(dataSize));
+    // BITMAPFILEHEADER
+    b.append("BM", 2);
+    put32(b, 54 + dataSize);
+    put16(b, 0); put16(b, 0);
+    put32(b, 54);                 // pixel data follows the two headers
+    // BITMAPINFOHEADER
+    put32(b, 40);
+    put32(b, quint32(w));
+    put32(b, quint32(h));         // positive height: bottom-up rows
+    put16(b, 1);                  // planes
+    put16(b, 24);                 // bits per pixel
+    put32(b, 0);                  // BI_RGB, no compression
+    put32(b, dataSize);
+    put32(b, 2835); put32(b, 2835); // 72 dpi
+    put32(b, 0); put32(b, 0);     // no palette
+    for (int y = h - 1; y >= 0; --y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        int n = 0;
+        for (int x = 0; x < w; ++x) {
+            b.append(char(qBlue(line[x])));
+            b.append(char(qGreen(line[x])));
+            b.append(char(qRed(line[x])));
+            n += 3;
+        }
+        for (; n < rowBytes; ++n)
+            b.append('\0');
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(b) == b.size();
+}
+
+QImage renderFace(const FacePainter &paint)
+{
+    QImage big(kFace * kSuper, kFace * kSuper, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::white);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(kSuper, kSuper);
+        paint(p);
+    }
+    return big.scaled(kFace, kFace, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage makeStrip(const std::vector<QImage> &faces)
+{
+    QImage strip(kFace * kFaces, kFace, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    for (size_t i = 0; i < faces.size() && i < size_t(kFaces); ++i)
+        p.drawImage(int(i) * kFace, 0, faces[i]);
+    return strip;
+}
+
+bool loadFonts(Fonts &f)
+{
+    f.emoji = loadFamily("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    f.sansBold = loadFamily("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    f.condBold = loadFamily("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
+    g_fonts = f;
+    return !f.emoji.isEmpty() && !f.sansBold.isEmpty() && !f.condBold.isEmpty();
+}
+
+const Fonts &fonts() { return g_fonts; }
+
+QImage glyph(const QString &text)
+{
+    const int size = 360;
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QFont font(g_fonts.emoji);
+        font.setPixelSize(220);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
+    }
+    int x0 = size, y0 = size, x1 = -1, y1 = -1;
+    for (int y = 0; y < size; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(line[x]) > 8) {
+                x0 = std::min(x0, x); x1 = std::max(x1, x);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < 0)
+        return QImage();
+    return img.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+QImage silhouette(const QImage &img, const QColor &colour)
+{
+    return recolour(img, [&](const QColor &) { return colour; });
+}
+
+QImage recolour(const QImage &src, const std::function<QColor(const QColor &)> &f)
+{
+    QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            QColor c = f(QColor(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+            line[x] = qRgba(c.red(), c.green(), c.blue(), a);
+        }
+    }
+    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage mirrored(const QImage &img)
+{
+    return img.mirrored(true, false);
+}
+
+QRectF drawFitted(QPainter &p, const QImage &img, const QRectF &box, Qt::Alignment align)
+{
+    if (img.isNull())
+        return QRectF();
+    const double s = std::min(box.width() / img.width(), box.height() / img.height());
+    const double w = img.width() * s, h = img.height() * s;
+    double x = box.left() + (box.width() - w) / 2;
+    double y = box.top() + (box.height() - h) / 2;
+    if (align & Qt::AlignLeft) x = box.left();
+    if (align & Qt::AlignRight) x = box.right() - w;
+    if (align & Qt::AlignTop) y = box.top();
+    if (align & Qt::AlignBottom) y = box.bottom() - h;
+    const QRectF r(x, y, w, h);
+    p.drawImage(r, img);
+    return r;
+}
+
+// --- tube modeller --------------------------------------------------------
+
+namespace {
+
+Node catmull(const Node &a, const Node &b, const Node &c, const Node &d, double t)
+{
+    auto cr = [t](double p0, double p1, double p2, double p3) {
+        const double t2 = t * t, t3 = t2 * t;
+        return 0.5 * ((2 * p1) + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2
+                      + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+    };
+    return { cr(a.x, b.x, c.x, d.x), cr(a.y, b.y, c.y, d.y),
+             std::max(0.05, cr(a.r, b.r, c.r, d.r)) };
+}
+
+} // namespace
+
+Part &Part::tube(const std::vector<Node> &n, int steps)
+{
+    if (n.empty())
+        return *this;
+    std::vector<Node> pts;
+    if (n.size() == 1) {
+        pts.push_back(n[0]);
+    } else {
+        for (size_t i = 0; i + 1 < n.size(); ++i) {
+            const Node &a = n[i == 0 ? 0 : i - 1];
+            const Node &d = n[std::min(i + 2, n.size() - 1)];
+            for (int s = 0; s < steps; ++s)
+                pts.push_back(catmull(a, n[i], n[i + 1], d, double(s) / steps));
+        }
+        pts.push_back(n.back());
+    }
+    for (size_t i = 0; i < pts.size(); ++i) {
+        QPainterPath c;
+        c.addEllipse(QPointF(pts[i].x, pts[i].y), pts[i].r, pts[i].r);
+        pieces.push_back(c);
+        if (i + 1 < pts.size()) {
+            const Node &a = pts[i], &b = pts[i + 1];
+            double dx = b.x - a.x, dy = b.y - a.y;
+            const double len = std::hypot(dx, dy);
+            if (len < 1e-6)
+                continue;
+            dx /= len; dy /= len;
+            const double nx = -dy, ny = dx;
+            QPainterPath q;
+            q.moveTo(a.x + nx * a.r, a.y + ny * a.r);
+            q.lineTo(b.x + nx * b.r, b.y + ny * b.r);
+            q.lineTo(b.x - nx * b.r, b.y - ny * b.r);
+            q.lineTo(a.x - nx * a.r, a.y - ny * a.r);
+            q.closeSubpath();
+            pieces.push_back(q);
+        }
+    }
+    return *this;
+}
+
+Part &Part::ellipse(double cx, double cy, double rx, double ry, double angleDeg)
+{
+    QPainterPath e;
+    e.addEllipse(QPointF(0, 0), rx, ry);
+    QTransform t;
+    t.translate(cx, cy);
+    t.rotate(angleDeg);
+    pieces.push_back(t.map(e));
+    return *this;
+}
+
+Part &Part::polygon(const std::vector<QPointF> &pts)
+{
+    QPainterPath q;
+    if (pts.empty())
+        return *this;
+    q.moveTo(pts[0]);
+    for (size_t i = 1; i < pts.size(); ++i)
+        q.lineTo(pts[i]);
+    q.closeSubpath();
+    pieces.push_back(q);
+    return *this;
+}
+
+Part &Part::path(const QPainterPath &pp)
+{
+    pieces.push_back(pp);
+    return *this;
+}
+
+void Part::draw(QPainter &p) const
+{
+    p.save();
+    if (outline.isValid()) {
+        p.setPen(QPen(outline, 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(outline);
+        for (const auto &piece : pieces)
+            p.drawPath(piece);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    for (const auto &piece : pieces)
+        p.drawPath(piece);
+    p.restore();
+}
+
+QColor darker(const QColor &c, int percent) { return c.darker(percent); }
+
+QColor mix(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}

@@ -1,0 +1,87 @@
+// Shared helpers of the artwork generator: the BMP writer, glyph loading,
+// supersampled faces and the tube modeller that draws creatures from a few
+// control circles.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A face is 100 x 100 pixels; a set is 18 faces side by side.
+constexpr int kFace = 100;
+constexpr int kFaces = 18;
+// Faces are painted this many times larger and scaled down, which gives
+// smooth edges without depending on the antialiasing of small shapes.
+constexpr int kSuper = 4;
+
+// Writes img as an uncompressed 24-bit BMP (BITMAPINFOHEADER, BI_RGB,
+// bottom-up rows padded to 4 bytes). Returns false if the file can't be written.
+bool writeBmp24(const QImage &img, const QString &path);
+
+// Paints one face: `paint` draws in 0..100 coordinates on a kSuper times
+// larger canvas, which is then averaged down to 100 x 100.
+using FacePainter = std::function<void(QPainter &)>;
+QImage renderFace(const FacePainter &paint);
+
+// Places the faces side by side into one strip of kFaces faces.
+QImage makeStrip(const std::vector<QImage> &faces);
+
+// Font families loaded from the Debian font files; set by loadFonts().
+struct Fonts {
+    QString emoji;      // Noto Color Emoji
+    QString sansBold;   // DejaVu Sans Bold
+    QString condBold;   // DejaVu Sans Condensed Bold
+};
+bool loadFonts(Fonts &fonts);
+const Fonts &fonts();
+
+// The emoji glyph rendered large, cropped to its visible pixels.
+QImage glyph(const QString &text);
+// Copy of img with every pixel set to `colour`, keeping the alpha: a silhouette.
+QImage silhouette(const QImage &img, const QColor &colour);
+// Copy of img with each pixel passed through `f` (alpha kept).
+QImage recolour(const QImage &img, const std::function<QColor(const QColor &)> &f);
+QImage mirrored(const QImage &img);
+// Draws img scaled to fit `box` keeping its aspect ratio; `align` as for text.
+QRectF drawFitted(QPainter &p, const QImage &img, const QRectF &box,
+                  Qt::Alignment align = Qt::AlignCenter);
+
+// A small linear congruential generator, so scattered details come out the
+// same on every run and every machine.
+class Lcg {
+public:
+    explicit Lcg(quint32 seed) : state_(seed) {}
+    quint32 next() { state_ = state_ * 1664525u + 1013904223u; return state_ >> 8; }
+    double uniform(double lo, double hi) { return lo + (hi - lo) * (next() % 100000) / 100000.0; }
+private:
+    quint32 state_;
+};
+
+// --- tube modeller --------------------------------------------------------
+// A creature's body part is a chain of circles (x, y, radius) joined smoothly;
+// the chain is interpolated with a Catmull-Rom spline so that a handful of
+// control circles give an organic outline.
+struct Node { double x, y, r; };
+
+struct Part {
+    std::vector<QPainterPath> pieces;
+    QColor fill;
+    QColor outline;      // invalid colour: no outline
+    double outlineWidth = 1.2;
+
+    Part(QColor f, QColor o = QColor()) : fill(f), outline(o) {}
+    Part &tube(const std::vector<Node> &nodes, int steps = 8);
+    Part &ellipse(double cx, double cy, double rx, double ry, double angleDeg = 0);
+    Part &polygon(const std::vector<QPointF> &pts);
+    Part &path(const QPainterPath &path);
+    // Draws the outline of all pieces first, then their fill, so that the
+    // pieces merge into one shape with one outline.
+    void draw(QPainter &p) const;
+};
+
+QColor darker(const QColor &c, int percent = 150);
+QColor mix(const QColor &a, const QColor &b, double t);
