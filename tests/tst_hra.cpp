@@ -83,6 +83,7 @@ private slots:
     void newGameInTheMiddleOfAMove();
     void failedNewGameKeepsOldBoard();
     void realPauseShowsFacesAndDefersInput();
+    void closingDuringPauseEndsPromptly();
 
 private:
     void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
@@ -412,6 +413,25 @@ void TestHra::realPauseShowsFacesAndDefersInput()
     QVERIFY(!KtoHra);
     QTRY_VERIFY(Karta(tretia).Otocene);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
+}
+
+// Closing the window in the middle of a pause ends the event loop at once; the handler that
+// was pausing runs to its end without further waits, and nothing is touched after release.
+void TestHra::closingDuringPauseEndsPromptly()
+{
+    rtl::SetSleep({});
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    const auto nepar = Nepar();
+    QTimer::singleShot(0, this, [&] { Tah(nepar); });
+    QTimer::singleShot(300, okno_.get(), &QWidget::close);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QApplication::exec();
+    QVERIFY2(hodiny.elapsed() < 900, "the pause outlived the window");
+    QVERIFY(!KtoHra);
+    okno_.reset();
+    QVERIFY(!Plocha);
 }
 
 QTEST_MAIN(TestHra)
