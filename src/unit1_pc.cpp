@@ -34,18 +34,11 @@ bool MaZakrytu(const TPlocha& p)
     return false;
 }
 
-// A score read from a saved game can be the largest 32-bit value; it wraps as the
-// original run time's arithmetic did instead of overflowing.
-qint32 ZvysSkore(qint32 skore)
-{
-    return static_cast<qint32>(static_cast<quint32>(skore) + 1u);
-}
-
 // Settles the computer's two face-up cards, pause included.
 void VyhodnotPar(TForm1& okno)
 {
     if (Plocha->RovnajuSa()) {
-        Skore2 = ZvysSkore(Skore2);
+        Skore2 = rtl::PlusJeden(Skore2);
         Caption(okno.ui.Label6, rtl::IntToStr(Skore2));
         KtoHra = !KtoHra;
     }

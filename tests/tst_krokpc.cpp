@@ -1,0 +1,509 @@
+#include "fixtures.h"
+#include "unit1.h"
+
+#include <QtTest>
+
+#include <set>
+
+namespace {
+// What the player sees during one of the computer's pauses.
+struct Pauza {
+    int ms = 0;
+    QString naTahu;
+    int hore = 0;
+    int najdene = 0;
+    bool obrazSedi = false; // every cell shows its face, its back or white, as its state says
+};
+
+int Pocet(bool TZaznam::*priznak)
+{
+    int n = 0;
+    for (const auto& riadok : Plocha->Karty)
+        for (const TZaznam& bunka : riadok)
+            n += bunka.*priznak ? 1 : 0;
+    return n;
+}
+
+bool ObrazSedi(const QImage& obraz)
+{
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < Plocha->Sirka; ++x) {
+            const TZaznam& b = Plocha->Karty[y][x];
+            const QRgb farba = b.Najdene ? kBiela : b.Otocene ? b.Bmp->pixel(50, 50) : kFarbaPozadia;
+            if (obraz.pixel(100 * x + 50, 100 * y + 50) != farba)
+                return false;
+        }
+    return true;
+}
+
+// Every id outside `ids` found, and the board drawn so.
+void NechajIds(const std::set<int>& ids)
+{
+    for (auto& riadok : Plocha->Karty)
+        for (TZaznam& bunka : riadok)
+            bunka.Najdene = ids.count(bunka.Oznacenie) == 0;
+    Plocha->Kresli();
+}
+
+std::set<int> Vsetky(int sirka)
+{
+    std::set<int> ids;
+    for (int id = 0; id < 2 * sirka; ++id)
+        ids.insert(id);
+    return ids;
+}
+} // namespace
+
+class TestKrokPC : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void computerMovesAgainAfterEveryPair_data();
+    void computerMovesAgainAfterEveryPair();
+    void computerTurnFollowsOutcomeTable_data();
+    void computerTurnFollowsOutcomeTable();
+    void noMoveWithoutUnfoundPair_data();
+    void noMoveWithoutUnfoundPair();
+    void damagedBoardEndsTheTurn_data();
+    void damagedBoardEndsTheTurn();
+    void timeOutAtTheTickThatReachesInterval_data();
+    void timeOutAtTheTickThatReachesInterval();
+    void timeOutTable_data();
+    void timeOutTable();
+    void countPastIntervalWraps_data();
+    void countPastIntervalWraps();
+    void timeOutAfterGameOverChangesNothing_data();
+    void timeOutAfterGameOverChangesNothing();
+    void realTimerBreaksOffAMove();
+    void wholeGameAgainstComputer_data();
+    void wholeGameAgainstComputer();
+
+private:
+    void Hra(int hraci, int sirka, int uroven, const std::set<int>& ids);
+    void Tikaj(int kolko);
+
+    std::unique_ptr<Priecinok> priecinok_;
+    std::unique_ptr<TForm1> okno_;
+    QList<Pauza> pauzy_;
+    QStringList spravy_;
+    QStringList chyby_;
+    quint32 tik_ = 0;
+};
+
+void TestKrokPC::init()
+{
+    Plocha.reset();
+    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
+    Sorvik.clear();
+    KtoHra = false;
+    Sekundy = 0;
+    pauzy_.clear();
+    spravy_.clear();
+    chyby_.clear();
+    tik_ = 0;
+    rtl::SetTickSource([this] { return ++tik_; });
+    rtl::SetSleep([this](int ms) {
+        pauzy_ << Pauza{ms, okno_->ui.Label8->text(), Pocet(&TZaznam::Otocene),
+                        Pocet(&TZaznam::Najdene), ObrazSedi(okno_->ui.Image4->Obrazok())};
+    });
+    SetShowMessage([this](const QString& s) { spravy_ << s; });
+    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
+    priecinok_ = std::make_unique<Priecinok>();
+    okno_ = std::make_unique<TForm1>();
+}
+
+void TestKrokPC::cleanup()
+{
+    okno_.reset();
+    priecinok_.reset();
+    rtl::SetTickSource({});
+    rtl::SetSleep({});
+    SetShowMessage({});
+    SetChybovaSprava({});
+    QVERIFY(chyby_.isEmpty());
+}
+
+// A game in progress as the window holds it, with only the pairs of `ids` left in play.
+void TestKrokPC::Hra(int hraci, int sirka, int uroven, const std::set<int>& ids)
+{
+    Plocha = std::make_unique<TPlocha>(sirka, okno_->ui.Image4->Canvas(), 1000, uroven,
+                                       QStringLiteral("sorvik1.bmp"));
+    NechajIds(ids);
+    Hraci = hraci;
+    Sirka = sirka;
+    Uroven = uroven;
+    Interval = uroven == 1 ? 30 : uroven == 2 ? 15 : 5;
+    Cas = uroven == 1 ? 1000 : uroven == 2 ? 750 : 500;
+}
+
+void TestKrokPC::Tikaj(int kolko)
+{
+    for (int i = 0; i < kolko; ++i)
+        okno_->Timer1Timer();
+}
+
+void TestKrokPC::computerMovesAgainAfterEveryPair_data()
+{
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<std::set<int>>("ids");
+    // Ids whose windows hold nothing but the partner: every move is a match.
+    QTest::newRow("9 columns, level 3") << 9 << 3 << std::set<int>{0, 8, 17};
+    QTest::newRow("5 columns, level 2") << 5 << 2 << std::set<int>{0, 9};
+    QTest::newRow("7 columns, level 1, one pair") << 7 << 1 << std::set<int>{13};
+    QTest::newRow("level 0, one pair") << 5 << 0 << std::set<int>{4};
+    QTest::newRow("level 3 on one column") << 1 << 3 << std::set<int>{1};
+}
+
+void TestKrokPC::computerMovesAgainAfterEveryPair()
+{
+    QFETCH(int, sirka);
+    QFETCH(int, uroven);
+    QFETCH(std::set<int>, ids);
+    Hra(1, sirka, uroven, ids);
+    Skore2 = 4;
+    okno_->KrokPC();
+    const int parov = int(ids.size());
+    QCOMPARE(pauzy_.size(), parov);
+    for (int i = 0; i < parov; ++i) {
+        QCOMPARE(pauzy_[i].ms, 1000);
+        QCOMPARE(pauzy_[i].naTahu, QStringLiteral("Počítač"));
+        QCOMPARE(pauzy_[i].hore, 0);
+        QCOMPARE(pauzy_[i].najdene, 4 * sirka - 2 * (parov - 1 - i));
+        QVERIFY(pauzy_[i].obrazSedi);
+    }
+    QCOMPARE(Skore2, 4 + parov);
+    QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(4 + parov));
+    QVERIFY(Plocha->KoniecHry());
+    QVERIFY(KtoHra);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(spravy_.isEmpty());
+}
+
+void TestKrokPC::computerTurnFollowsOutcomeTable_data()
+{
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<std::set<int>>("ids");
+    QTest::newRow("5 columns, level 1, two pairs") << 5 << 1 << std::set<int>{0, 1};
+    QTest::newRow("7 columns, level 2, full board") << 7 << 2 << Vsetky(7);
+    QTest::newRow("9 columns, level 3, full board") << 9 << 3 << Vsetky(9);
+    QTest::newRow("level 0, three pairs") << 5 << 0 << std::set<int>{2, 5, 8};
+    QTest::newRow("level 3 on one column") << 1 << 3 << std::set<int>{0, 1};
+}
+
+// A match keeps the computer moving, a mismatch or the last pair ends its turn with player
+// 1 on turn; every move pauses 1000 ms showing the two cards or the pair just cleared.
+void TestKrokPC::computerTurnFollowsOutcomeTable()
+{
+    QFETCH(int, sirka);
+    QFETCH(int, uroven);
+    QFETCH(std::set<int>, ids);
+    std::set<bool> konce;
+    for (int beh = 0; beh < 40; ++beh) {
+        Hra(1, sirka, uroven, ids);
+        pauzy_.clear();
+        Skore2 = 0;
+        Caption(okno_->ui.Label6, QStringLiteral("0"));
+        KtoHra = false;
+        okno_->KrokPC();
+        const bool koniec = Plocha->KoniecHry();
+        konce.insert(koniec);
+        QCOMPARE(pauzy_.size(), Skore2 + (koniec ? 0 : 1));
+        int najdene = 4 * sirka - 2 * int(ids.size());
+        for (const Pauza& p : pauzy_) {
+            QCOMPARE(p.ms, 1000);
+            QCOMPARE(p.naTahu, QStringLiteral("Počítač"));
+            QVERIFY(p.obrazSedi);
+            QVERIFY((p.hore == 2 && p.najdene == najdene) || (p.hore == 0 && p.najdene == najdene + 2));
+            najdene = p.najdene;
+        }
+        QCOMPARE(Pocet(&TZaznam::Otocene), 0);
+        QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
+        QVERIFY(KtoHra);
+        QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    }
+    if (ids.size() <= 3)
+        QCOMPARE(konce, (std::set<bool>{false, true}));
+}
+
+void TestKrokPC::noMoveWithoutUnfoundPair_data()
+{
+    QTest::addColumn<bool>("doska");
+    QTest::newRow("every card found") << true;
+    QTest::newRow("no board") << false;
+}
+
+// The turn ends at once with player 1 on turn, so the game cannot stay with a computer that
+// has nothing to turn.
+void TestKrokPC::noMoveWithoutUnfoundPair()
+{
+    QFETCH(bool, doska);
+    Hra(1, 5, 1, {});
+    if (!doska)
+        Plocha.reset();
+    Skore2 = 3;
+    okno_->KrokPC();
+    QVERIFY(KtoHra);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(pauzy_.isEmpty());
+    QCOMPARE(Skore2, 3);
+}
+
+void TestKrokPC::damagedBoardEndsTheTurn_data()
+{
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<int>("hore");
+    QTest::newRow("level 1, a card whose partner is found") << 1 << 0;
+    QTest::newRow("level 0, a card whose partner is found") << 0 << 0;
+    QTest::newRow("level 2, every unfound card but one up") << 2 << 3;
+}
+
+// Boards no game reaches: the computer turns what it can, turns it back and hands the turn
+// over instead of trying for ever.
+void TestKrokPC::damagedBoardEndsTheTurn()
+{
+    QFETCH(int, uroven);
+    QFETCH(int, hore);
+    Hra(1, 5, uroven, {0, 1});
+    QList<TZaznam*> vHre;
+    for (auto& riadok : Plocha->Karty)
+        for (TZaznam& bunka : riadok)
+            if (!bunka.Najdene)
+                vHre << &bunka;
+    for (int i = 0; hore == 0 && i < 3; ++i)
+        vHre[i]->Najdene = true; // one card left whose partner is found
+    for (int i = 0; i < hore; ++i)
+        vHre[i]->Otocene = true;
+    okno_->KrokPC();
+    QVERIFY(pauzy_.isEmpty());
+    QCOMPARE(Pocet(&TZaznam::Otocene), 0);
+    QVERIFY(KtoHra);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+}
+
+void TestKrokPC::timeOutAtTheTickThatReachesInterval_data()
+{
+    QTest::addColumn<int>("uroven");
+    QTest::newRow("30 s") << 1;
+    QTest::newRow("15 s") << 2;
+    QTest::newRow("5 s") << 3;
+}
+
+// Player 2 of two lets the time run out with one card up.
+void TestKrokPC::timeOutAtTheTickThatReachesInterval()
+{
+    QFETCH(int, uroven);
+    Hra(2, 5, uroven, Vsetky(5));
+    KtoHra = false;
+    Plocha->OtocKartu(2, 1);
+    okno_->Timer1->SetEnabled(true);
+    for (int s = 1; s < Interval; ++s) {
+        okno_->Timer1Timer();
+        QCOMPARE(int(Sekundy), s);
+        QCOMPARE(okno_->ui.Label1->text(), rtl::IntToStr(s));
+        QVERIFY(okno_->Timer1->Enabled());
+        QVERIFY(!KtoHra);
+        QVERIFY(Plocha->Karty[1][2].Otocene);
+    }
+    okno_->Timer1Timer();
+    QCOMPARE(int(Sekundy), 0);
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
+    QVERIFY(!okno_->Timer1->Enabled());
+    QVERIFY(KtoHra);
+    QVERIFY(!Plocha->Karty[1][2].Otocene);
+    QCOMPARE(okno_->ui.Image4->Obrazok().pixel(250, 150), kFarbaPozadia);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(pauzy_.isEmpty());
+}
+
+void TestKrokPC::timeOutTable_data()
+{
+    QTest::addColumn<int>("hraci");
+    QTest::addColumn<bool>("hral1");
+    QTest::addColumn<int>("pocitacovychParov");
+    QTest::newRow("against the computer, player 1") << 1 << true << 3;
+    QTest::newRow("two players, player 1") << 2 << true << 3;
+    QTest::newRow("two players, player 2") << 2 << false << 0;
+}
+
+// The computer's moves that a time-out starts always find a pair here, the last one too; the
+// time-out still shows no result.
+void TestKrokPC::timeOutTable()
+{
+    QFETCH(int, hraci);
+    QFETCH(bool, hral1);
+    QFETCH(int, pocitacovychParov);
+    Hra(hraci, 9, 3, {0, 8, 17});
+    KtoHra = hral1;
+    Skore2 = 2;
+    Caption(okno_->ui.Label6, QStringLiteral("2"));
+    Sekundy = quint8(Interval - 1);
+    okno_->Timer1->SetEnabled(true);
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (Plocha->Karty[y][x].Oznacenie == 8 && Pocet(&TZaznam::Otocene) == 0)
+                Plocha->OtocKartu(x, y);
+    okno_->Timer1Timer();
+    QCOMPARE(pauzy_.size(), pocitacovychParov);
+    for (const Pauza& p : pauzy_)
+        QCOMPARE(p.hore, 0);
+    QCOMPARE(Skore2, 2 + pocitacovychParov);
+    QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
+    QCOMPARE(Plocha->KoniecHry(), pocitacovychParov > 0);
+    QCOMPARE(Pocet(&TZaznam::Otocene), 0);
+    QVERIFY(KtoHra);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
+    QVERIFY(!okno_->Timer1->Enabled());
+    QVERIFY(spravy_.isEmpty());
+}
+
+void TestKrokPC::countPastIntervalWraps_data()
+{
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<int>("zaciatok");
+    QTest::addColumn<int>("tikov");
+    QTest::newRow("5 s, from 10") << 3 << 10 << 251;
+    QTest::newRow("5 s, from 5") << 3 << 5 << 256;
+    QTest::newRow("30 s, from 255") << 1 << 255 << 31;
+    QTest::newRow("15 s, from 14") << 2 << 14 << 1;
+}
+
+// A count already at or past the limit, as a load in the middle of a move leaves it, runs on
+// through 255 and 0 and breaks the move off when it reaches the limit again.
+void TestKrokPC::countPastIntervalWraps()
+{
+    QFETCH(int, uroven);
+    QFETCH(int, zaciatok);
+    QFETCH(int, tikov);
+    Hra(2, 5, uroven, Vsetky(5));
+    KtoHra = false;
+    Sekundy = quint8(zaciatok);
+    okno_->Timer1->SetEnabled(true);
+    for (int i = 1; i < tikov; ++i) {
+        okno_->Timer1Timer();
+        QCOMPARE(int(Sekundy), (zaciatok + i) % 256);
+        QCOMPARE(okno_->ui.Label1->text(), rtl::IntToStr((zaciatok + i) % 256));
+        QVERIFY(!KtoHra);
+    }
+    okno_->Timer1Timer();
+    QVERIFY(KtoHra);
+    QCOMPARE(int(Sekundy), 0);
+    QVERIFY(!okno_->Timer1->Enabled());
+}
+
+void TestKrokPC::timeOutAfterGameOverChangesNothing_data()
+{
+    QTest::addColumn<int>("hraci");
+    QTest::addColumn<bool>("ktoHra");
+    QTest::addColumn<bool>("doska");
+    QTest::newRow("against the computer, player 1") << 1 << true << true;
+    QTest::newRow("two players, player 1") << 2 << true << true;
+    QTest::newRow("two players, player 2") << 2 << false << true;
+    QTest::newRow("no board") << 1 << true << false;
+}
+
+// A press on the finished board starts the timer; the limit passing then neither hands the
+// turn over nor starts the computer. The count runs on as on any tick.
+void TestKrokPC::timeOutAfterGameOverChangesNothing()
+{
+    QFETCH(int, hraci);
+    QFETCH(bool, ktoHra);
+    QFETCH(bool, doska);
+    Hra(hraci, 5, 3, {});
+    if (!doska)
+        Plocha.reset();
+    KtoHra = ktoHra;
+    Skore1 = 6;
+    Skore2 = 4;
+    Caption(okno_->ui.Label8, QStringLiteral("Hráč 2"));
+    Sekundy = quint8(Interval - 1);
+    okno_->Timer1->SetEnabled(true);
+    Tikaj(3);
+    QCOMPARE(int(Sekundy), Interval + 2);
+    QCOMPARE(okno_->ui.Label1->text(), rtl::IntToStr(Interval + 2));
+    QCOMPARE(KtoHra, ktoHra);
+    QCOMPARE(Skore1, 6);
+    QCOMPARE(Skore2, 4);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 2"));
+    QVERIFY(okno_->Timer1->Enabled());
+    QVERIFY(pauzy_.isEmpty());
+    QVERIFY(spravy_.isEmpty());
+}
+
+// The timer's own tick, through the window's connection: a press of player 2 with a limit of
+// one second is broken off a second later.
+void TestKrokPC::realTimerBreaksOffAMove()
+{
+    Hra(2, 5, 3, Vsetky(5));
+    Interval = 1;
+    KtoHra = false;
+    okno_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, QPoint(150, 250));
+    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, QPoint(150, 250));
+    QVERIFY(Plocha->Karty[2][1].Otocene);
+    QVERIFY(okno_->Timer1->Enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(KtoHra, 3000);
+    QVERIFY(!Plocha->Karty[2][1].Otocene);
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+    QVERIFY(!okno_->Timer1->Enabled());
+}
+
+void TestKrokPC::wholeGameAgainstComputer_data()
+{
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<QString>("velkost");
+    for (int uroven : {1, 2, 3})
+        for (const char* velkost : {"RadioButton6", "RadioButton7", "RadioButton8"})
+            QTest::addRow("level %d, %s", uroven, velkost) << uroven << QString::fromLatin1(velkost);
+}
+
+// Through "Nová hra" and the mouse: the player finds a pair every third move and otherwise
+// misses when it can, the computer answers inside the release, and the game ends with one
+// result message.
+void TestKrokPC::wholeGameAgainstComputer()
+{
+    QFETCH(int, uroven);
+    QFETCH(QString, velkost);
+    okno_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    okno_->ui.RadioButton1->setChecked(true);
+    okno_->ui.ScrollBar1->setValue(uroven);
+    okno_->findChild<QRadioButton*>(velkost)->setChecked(true);
+    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
+    const int cas = Cas;
+    const auto klikni = [this](QPoint bunka) {
+        const QPoint bod(100 * bunka.x() + 50, 100 * bunka.y() + 50);
+        QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, bod);
+        QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, bod);
+    };
+    for (int tah = 0; tah < 1000 && !Plocha->KoniecHry(); ++tah) {
+        QVERIFY(KtoHra);
+        QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
+        QList<QPoint> volne;
+        for (int y = 0; y < Vyska; ++y)
+            for (int x = 0; x < Sirka; ++x)
+                if (!Plocha->Karty[y][x].Najdene)
+                    volne << QPoint(x, y);
+        const auto id = [](QPoint b) { return Plocha->Karty[b.y()][b.x()].Oznacenie; };
+        QPoint druha = volne[1];
+        for (QPoint b : volne)
+            if ((id(b) == id(volne[0])) == (tah % 3 == 0) && b != volne[0])
+                druha = b;
+        klikni(volne[0]);
+        klikni(druha);
+    }
+    QVERIFY(Plocha->KoniecHry());
+    QCOMPARE(Skore1 + Skore2, 2 * Sirka);
+    QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
+    QCOMPARE(spravy_.size(), 1);
+    for (const Pauza& p : pauzy_)
+        QCOMPARE(p.ms, p.naTahu == QStringLiteral("Počítač") ? 1000 : cas);
+}
+
+QTEST_MAIN(TestKrokPC)
+#include "tst_krokpc.moc"
