@@ -28,9 +28,10 @@ void TTimer::Tik()
     if (zmeskany_)
         return;
     zmeskany_ = true;
+    // The held-back tick may come due inside the next pause; then it waits for that one too.
     rtl::AfterPause(this, [this] {
         zmeskany_ = false;
         if (Enabled())
-            emit OnTimer();
+            Tik();
     });
 }

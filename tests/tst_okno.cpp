@@ -27,6 +27,7 @@ private slots:
     void startUpWithoutPictures_data();
     void startUpWithoutPictures();
     void closingReleasesBoard();
+    void timerTickWaitsOutPauses();
 
 private:
     QStringList chyby_;
@@ -187,6 +188,20 @@ void TestOkno::closingReleasesBoard()
     }
     QVERIFY(!Plocha);
     QCOMPARE(Form1, nullptr);
+}
+
+// A tick that falls due in a pause is delivered once, after it, and not inside a pause that
+// follows at once; the computer's turn pauses back to back.
+void TestOkno::timerTickWaitsOutPauses()
+{
+    TTimer casovac;
+    QList<bool> tiky; // whether a pause was running at each tick
+    connect(&casovac, &TTimer::OnTimer, this, [&] { tiky << rtl::PauseRunning(); });
+    rtl::Sleep(1100);
+    QVERIFY(tiky.isEmpty());
+    rtl::Sleep(300);
+    QVERIFY(tiky.isEmpty());
+    QTRY_COMPARE(tiky, QList<bool>{false});
 }
 
 QTEST_MAIN(TestOkno)
