@@ -74,6 +74,10 @@ private:
     // Every face image of the current cut, each released once, whatever the cells point at.
     std::vector<std::unique_ptr<TBitmap>> Tvare;
 
+    // A load's new board, made whole before it replaces this one (hraunit_subor.cpp).
+    struct Stav;
+    void Vymen(Stav& stav) noexcept;
+
     static TKarty PrazdnaMriezka(qint32 sirka);
     template <class F> void PreKazduBunku(F&& f);
     template <class F> void PreKazduBunku(F&& f) const;

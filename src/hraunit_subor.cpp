@@ -1,13 +1,225 @@
+// The saved game, one value a line, every line ending in CR LF, the last one too:
+//   1 whose turn ("TRUE": player 1)      5 file name of the card set, its bytes as UTF-8
+//   2 pairs found by player 1            6 columns
+//   3 pairs found by player 2 or the PC  7 level
+//   4 players (1 or 2)                   8 pause after a human's pair, in ms
+// then for each cell, rows top to bottom and each row left to right, its id and its found flag.
+// Nothing marks the file as a saved game; its length follows from line 6.
+//
+// A load reads and checks the whole file and reads the card set before the board changes, so a
+// file that fails leaves the board as it was; what passes the checks can always be played.
 #include "hraunit.h"
 
 #include "rtl.h"
+#include "subor.h"
 
-void TPlocha::Save(const QString&, bool, qint32, qint32, qint32, const QString&) const
+#include <QFile>
+#include <QPainter>
+
+#include <utility>
+
+struct TPlocha::Stav {
+    qint32 Sirka = 0;
+    qint32 Uroven = 0;
+    qint32 Cas = 0;
+    TKarty Karty;
+    std::vector<std::unique_ptr<TBitmap>> Tvare;
+    std::unique_ptr<TBitmap> Pozadie;
+};
+
+void TPlocha::Vymen(Stav& stav) noexcept
 {
-    throw rtl::EInOutError(QStringLiteral("Access denied"));
+    std::swap(Sirka, stav.Sirka);
+    std::swap(Uroven, stav.Uroven);
+    std::swap(Cas, stav.Cas);
+    std::swap(Karty, stav.Karty);
+    std::swap(Tvare, stav.Tvare);
+    std::swap(Pozadie, stav.Pozadie);
 }
 
-TLoad TPlocha::Load(const QString&)
+namespace {
+constexpr qint32 kNajvacsiaSirka = 9; // the board image is 902 pixels wide
+
+void PridajRiadok(QByteArray& obsah, const QString& text)
 {
-    throw rtl::EInOutError(QStringLiteral("File not found"));
+    obsah += text.toUtf8();
+    obsah += "\r\n";
+}
+
+[[noreturn]] void Odmietni(const QString& dovod)
+{
+    throw subor::ENieJeHra(QStringLiteral("Súbor nie je uložená hra: ") + dovod);
+}
+
+qint32 SirkaZRiadku(const QString& riadok)
+{
+    const qint32 sirka = rtl::StrToInt(riadok);
+    if (sirka < 1 || sirka > kNajvacsiaSirka)
+        Odmietni(QStringLiteral("na riadku 6 je šírka %1, povolené je 1 až %2.").arg(sirka).arg(kNajvacsiaSirka));
+    return sirka;
+}
+
+qint32 PauzaZRiadku(const QString& riadok)
+{
+    const qint32 cas = rtl::StrToInt(riadok);
+    if (cas < 0)
+        Odmietni(QStringLiteral("na riadku 8 je pauza %1 ms, záporná byť nesmie.").arg(cas));
+    return cas;
+}
+
+// Every id is on exactly two cells and the two agree on whether the pair is found. With
+// 4·sirka cells and every id within 0 .. 2·sirka-1, an id on no third cell leaves every id on
+// exactly two, so counting up to three is the whole check.
+class KontrolaDvojic {
+public:
+    explicit KontrolaDvojic(qint32 sirka) : dvojice_(size_t(2 * sirka)) {}
+
+    void Oznacenie(qint32 id, int riadok)
+    {
+        const qint32 najvacsie = qint32(dvojice_.size()) - 1;
+        if (id < 0 || id > najvacsie)
+            Odmietni(QStringLiteral("na riadku %1 je karta %2, povolené sú 0 až %3.")
+                         .arg(riadok).arg(id).arg(najvacsie));
+        if (++dvojice_[size_t(id)].pocet > 2)
+            Odmietni(QStringLiteral("na riadku %1 je karta %2 už tretíkrát, každá karta má byť "
+                                    "práve na dvoch miestach.").arg(riadok).arg(id));
+    }
+
+    void Najdene(qint32 id, bool najdene, int riadok)
+    {
+        Dvojica& d = dvojice_[size_t(id)];
+        if (d.pocet == 1) {
+            d.riadokPrvej = riadok;
+            d.najdenaPrva = najdene;
+        } else if (najdene != d.najdenaPrva) {
+            Odmietni(QStringLiteral("na riadkoch %1 a %2 je jedna karta dvojice %3 nájdená a druhá nie.")
+                         .arg(d.riadokPrvej).arg(riadok).arg(id));
+        }
+    }
+
+private:
+    struct Dvojica {
+        int pocet = 0;
+        int riadokPrvej = 0;
+        bool najdenaPrva = false;
+    };
+    std::vector<Dvojica> dvojice_;
+};
+
+// What the file gives the board; the cells go to Pole.
+struct Obsah {
+    TLoad Hlavicka;
+    qint32 Sirka = 0;
+    qint32 Uroven = 0;
+    qint32 Cas = 0;
+};
+
+void NacitajBunky(subor::CitacRiadkov& citac, qint32 sirka)
+{
+    Pole = TKarty(Vyska, std::vector<TZaznam>(size_t(sirka)));
+    KontrolaDvojic kontrola(sirka);
+    for (auto& rad : Pole)
+        for (TZaznam& bunka : rad) {
+            bunka.Oznacenie = rtl::StrToInt(citac.Riadok());
+            kontrola.Oznacenie(bunka.Oznacenie, citac.Cislo());
+            bunka.Najdene = rtl::StrToBool(citac.Riadok());
+            kontrola.Najdene(bunka.Oznacenie, bunka.Najdene, citac.Cislo());
+        }
+}
+
+// Reads no more lines than a game of its width has; lines after the last cell stay unread.
+Obsah PrecitajSubor(const QString& meno)
+{
+    QFile data(meno);
+    subor::OtvorNaCitanie(data);
+    subor::CitacRiadkov citac(data);
+    Obsah s;
+    for (QString& riadok : s.Hlavicka)
+        riadok = citac.Riadok();
+    s.Sirka = SirkaZRiadku(s.Hlavicka[5]);
+    s.Uroven = rtl::StrToInt(s.Hlavicka[6]);
+    s.Cas = PauzaZRiadku(s.Hlavicka[7]);
+    NacitajBunky(citac, s.Sirka);
+    return s;
+}
+
+// The window takes lines 1 to 4 once the board has loaded; they are checked here so that a load
+// that the window could not take never changes the board.
+void KontrolujHlavicku(const TLoad& hlavicka)
+{
+    rtl::StrToBool(hlavicka[0]);
+    for (int i = 1; i <= 3; ++i)
+        rtl::StrToInt(hlavicka[size_t(i)]);
+}
+
+// Line 5 names a picture of the current folder: a saved game must not make the game open a file
+// anywhere else.
+QImage NacitajSadu(const QString& meno)
+{
+    if (meno.contains(u'/') || meno.contains(u'\\') || meno == QLatin1String(".."))
+        throw rtl::EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(rtl::Citat(meno)));
+    return rtl::NacitajBmp(meno);
+}
+
+// One face per id, cut as NacitanieBMP cuts them (black where the strip ends), but from the
+// picture already read, so nothing can fail once the board starts to change.
+std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const QImage& pas, qint32 sirka)
+{
+    std::vector<std::unique_ptr<TBitmap>> tvare;
+    for (qint32 id = 0; id < 2 * sirka; ++id) {
+        auto tvar = std::make_unique<TBitmap>(VelkostKarty, VelkostKarty, QImage::Format_RGB32);
+        tvar->fill(Qt::black);
+        QPainter(tvar.get()).drawImage(-VelkostKarty * id, 0, pas);
+        tvare.push_back(std::move(tvar));
+    }
+    return tvare;
+}
+
+// Pole is the load's staging grid and is empty at every other time.
+struct VyprazdniPole {
+    ~VyprazdniPole() { Pole.clear(); }
+};
+} // namespace
+
+void TPlocha::Save(const QString& Subor, bool KtoHra, qint32 Skore1, qint32 Skore2, qint32 Hraci,
+                   const QString& Sorvik) const
+{
+    QByteArray obsah;
+    PridajRiadok(obsah, rtl::BoolToStr(KtoHra));
+    for (qint32 hodnota : {Skore1, Skore2, Hraci})
+        PridajRiadok(obsah, rtl::IntToStr(hodnota));
+    PridajRiadok(obsah, Sorvik);
+    for (qint32 hodnota : {Sirka, Uroven, Cas})
+        PridajRiadok(obsah, rtl::IntToStr(hodnota));
+    for (qint32 y = 0; y < Vyska; ++y)
+        for (qint32 x = 0; x < Sirka; ++x) {
+            PridajRiadok(obsah, rtl::IntToStr(Karty[y][x].Oznacenie));
+            PridajRiadok(obsah, rtl::BoolToStr(Karty[y][x].Najdene));
+        }
+    subor::ZapisCely(Subor + QStringLiteral(".txt"), obsah);
+}
+
+TLoad TPlocha::Load(const QString& Subor)
+{
+    const VyprazdniPole upratanie;
+    const Obsah obsah = PrecitajSubor(Subor);
+    const QImage pas = NacitajSadu(obsah.Hlavicka[4]);
+    KontrolujHlavicku(obsah.Hlavicka);
+    Stav novy;
+    novy.Sirka = obsah.Sirka;
+    novy.Uroven = obsah.Uroven;
+    novy.Cas = obsah.Cas;
+    novy.Tvare = VystrihniTvare(pas, obsah.Sirka);
+    for (auto& rad : Pole)
+        for (TZaznam& bunka : rad)
+            bunka.Bmp = novy.Tvare[size_t(bunka.Oznacenie)].get();
+    novy.Karty = std::move(Pole);
+    Vymen(novy);
+    try {
+        Kresli();
+    } catch (...) {
+        Vymen(novy); // the card back failed before anything was drawn
+        throw;
+    }
+    return obsah.Hlavicka;
 }

@@ -1,9 +1,48 @@
+// "Uložiť hru" and "Nahrať hru". The file holds the window's game values in its first lines
+// (see hraunit_subor.cpp); a load takes them only once the board has accepted the whole file.
+// After a start-up whose pictures failed there is no board: nothing to save and nothing to load
+// into, so both commands do nothing until "Nová hra" has built one.
 #include "unit1.h"
+
+namespace {
+QString KtoJeNaTahu(bool ktoHra, qint32 hraci)
+{
+    if (ktoHra)
+        return QStringLiteral("Hráč 1");
+    return hraci == 2 ? QStringLiteral("Hráč 2") : QStringLiteral("Počítač");
+}
+} // namespace
 
 void TForm1::Button2Click()
 {
+    if (!Plocha || !SaveDialog1.Execute(this))
+        return;
+    Plocha->Save(SaveDialog1.FileName, KtoHra, Skore1, Skore2, Hraci, Sorvik);
+    ShowMessage(QStringLiteral("Uloženie prebehlo úspešne"));
 }
 
 void TForm1::Button3Click()
 {
+    if (!Plocha || !OpenDialog1.Execute(this))
+        return;
+    const TLoad Nahranie = Plocha->Load(OpenDialog1.FileName);
+    // Load has converted every one of these lines already; none can fail here.
+    KtoHra = rtl::StrToBool(Nahranie[0]);
+    Skore1 = rtl::StrToInt(Nahranie[1]);
+    Skore2 = rtl::StrToInt(Nahranie[2]);
+    Hraci = rtl::StrToInt(Nahranie[3]);
+    Sirka = rtl::StrToInt(Nahranie[5]);
+    Uroven = rtl::StrToInt(Nahranie[6]);
+    ui.Image4->SetWidth(VelkostKarty * Sirka);
+    if (Uroven == 1)
+        Interval = 30;
+    else if (Uroven == 2)
+        Interval = 15;
+    else if (Uroven == 3)
+        Interval = 5;
+    Sorvik = Nahranie[4];
+    Cas = rtl::StrToInt(Nahranie[7]);
+    Caption(ui.Label5, rtl::IntToStr(Skore1));
+    Caption(ui.Label6, rtl::IntToStr(Skore2));
+    Caption(ui.Label8, KtoJeNaTahu(KtoHra, Hraci));
 }

@@ -1,0 +1,112 @@
+#include "subor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace subor {
+
+namespace {
+constexpr qsizetype kBlok = 64 * 1024;
+
+// The first CR or LF in [z, z + n), or z + n.
+const char* KoniecRiadku(const char* z, qsizetype n)
+{
+    const char* lf = static_cast<const char*>(std::memchr(z, '\n', size_t(n)));
+    const qsizetype poLf = lf ? lf - z : n;
+    const char* cr = static_cast<const char*>(std::memchr(z, '\r', size_t(poLf)));
+    return cr ? cr : z + poLf;
+}
+
+bool PriecinokChyba(const QFileInfo& subor)
+{
+    return !QFileInfo(subor.absolutePath()).isDir();
+}
+
+// Why a file cannot be created where `meno` points, as the run time words it; empty when the
+// folder and the name look writable and the cause is the system's own.
+QString PricinaZapisu(const QString& meno)
+{
+    const QFileInfo info(meno);
+    if (PriecinokChyba(info))
+        return QStringLiteral("Path not found");
+    if (info.isDir() || !QFileInfo(info.absolutePath()).isWritable()
+        || (info.exists() && !info.isWritable()))
+        return QStringLiteral("Access denied");
+    return {};
+}
+
+[[noreturn]] void ChybaZapisu(const QString& meno, const QSaveFile& subor)
+{
+    if (subor.error() == QFileDevice::ResourceError)
+        throw rtl::EInOutError(QStringLiteral("Disk full"));
+    const QString pricina = PricinaZapisu(meno);
+    throw rtl::EInOutError(pricina.isEmpty() ? subor.errorString() : pricina);
+}
+} // namespace
+
+QString CitacRiadkov::Riadok()
+{
+    ++cislo_;
+    QByteArray riadok;
+    bool dlhy = false;
+    while (pozicia_ < blok_.size() || Dopln()) {
+        const char* zaciatok = blok_.constData() + pozicia_;
+        const qsizetype dlzka = KoniecRiadku(zaciatok, blok_.size() - pozicia_) - zaciatok;
+        const qsizetype miesto = kNajdlhsiRiadok - riadok.size();
+        riadok.append(zaciatok, qMin(dlzka, miesto));
+        dlhy = dlhy || dlzka > miesto;
+        pozicia_ += dlzka;
+        if (pozicia_ < blok_.size()) {
+            PreskocKoniecRiadku();
+            break;
+        }
+    }
+    QString text = QString::fromUtf8(riadok);
+    if (dlhy)
+        text += QStringLiteral("…");
+    return text;
+}
+
+void CitacRiadkov::PreskocKoniecRiadku()
+{
+    const bool cr = blok_.at(pozicia_) == '\r';
+    ++pozicia_;
+    // CR LF may straddle two blocks.
+    if (cr && (pozicia_ < blok_.size() || Dopln()) && blok_.at(pozicia_) == '\n')
+        ++pozicia_;
+}
+
+bool CitacRiadkov::Dopln()
+{
+    blok_.resize(kBlok);
+    const qint64 precitane = zdroj_.read(blok_.data(), kBlok);
+    blok_.resize(qMax<qint64>(precitane, 0));
+    pozicia_ = 0;
+    if (precitane < 0)
+        throw rtl::EInOutError(QStringLiteral("Disk read error"));
+    return precitane > 0;
+}
+
+void OtvorNaCitanie(QFile& subor)
+{
+    const QFileInfo info(subor.fileName());
+    if (!info.exists())
+        throw rtl::EInOutError(PriecinokChyba(info) ? QStringLiteral("Path not found")
+                                                   : QStringLiteral("File not found"));
+    if (!info.isFile() || !subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw rtl::EInOutError(QStringLiteral("Access denied"));
+}
+
+void ZapisCely(const QString& meno, const QByteArray& obsah)
+{
+    QSaveFile subor(meno);
+    if (!subor.open(QIODevice::WriteOnly))
+        ChybaZapisu(meno, subor);
+    if (subor.write(obsah) != obsah.size() || !subor.commit())
+        ChybaZapisu(meno, subor);
+}
+
+} // namespace subor

@@ -1,0 +1,55 @@
+// The saved game's text file seen as lines, and the run time's words for files that cannot be
+// opened, read or written.
+#pragma once
+
+#include "rtl.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+class QIODevice;
+
+namespace subor {
+
+// No line the game writes comes near this many bytes; the longest is a card-set file name,
+// which the system keeps under 256.
+constexpr qsizetype kNajdlhsiRiadok = 1024;
+
+// A file the game could never have written, refused before anything changes; the message says
+// in Slovak what is wrong and on which line.
+class ENieJeHra : public rtl::Exception {
+    using Exception::Exception;
+};
+
+// Lines of a text file, one at a time. A line ends at CR LF, at LF or at CR, and past the end
+// every line is empty. A line longer than kNajdlhsiRiadok keeps its first kNajdlhsiRiadok bytes
+// followed by "…", which no number, truth value or file name reads as valid; the rest of it is
+// scanned past and never stored, so a hostile file costs time in proportion to its size only.
+class CitacRiadkov {
+public:
+    explicit CitacRiadkov(QIODevice& zdroj) : zdroj_(zdroj) {}
+    QString Riadok();
+    // The number, counted from 1, of the line that Riadok returned last.
+    int Cislo() const { return cislo_; }
+
+private:
+    bool Dopln();
+    void PreskocKoniecRiadku();
+
+    QIODevice& zdroj_;
+    QByteArray blok_;
+    qsizetype pozicia_ = 0;
+    int cislo_ = 0;
+};
+
+// Opens a file for reading; EInOutError "File not found", "Path not found" or "Access denied"
+// when it cannot. Only a plain file is opened: a folder, a device or a pipe could never end.
+void OtvorNaCitanie(QFile& subor);
+
+// Writes `obsah` as the whole file `meno`, through a temporary file beside it that replaces
+// `meno` only once every byte is on disk. On failure `meno` is as it was, no temporary file
+// remains, and EInOutError carries the run time's message ("Access denied", "Disk full", ...).
+void ZapisCely(const QString& meno, const QByteArray& obsah);
+
+} // namespace subor
