@@ -1,0 +1,499 @@
+#include "fixtures.h"
+#include "ulozena_hra.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+QImage NovyPodklad()
+{
+    QImage podklad(902, 400, QImage::Format_RGB32);
+    podklad.fill(Qt::black);
+    return podklad;
+}
+
+QByteArray Spoj(const QByteArrayList& riadky, const QByteArray& koniec = "\r\n")
+{
+    QByteArray obsah;
+    for (const QByteArray& r : riadky)
+        obsah += r + koniec;
+    return obsah;
+}
+
+QByteArrayList Zmen(QByteArrayList riadky, int index, const QByteArray& hodnota)
+{
+    riadky[index] = hodnota;
+    return riadky;
+}
+
+QByteArray Precitaj(const QString& meno)
+{
+    QFile subor(meno);
+    return subor.open(QIODevice::ReadOnly) ? subor.readAll() : QByteArray("(missing)");
+}
+
+void ZapisBajty(const QString& meno, const QByteArray& obsah)
+{
+    QFile subor(meno);
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    QCOMPARE(subor.write(obsah), obsah.size());
+}
+
+// Every file below `priecinok` with its bytes: what a failed save must leave as it was.
+QMap<QString, QByteArray> Subory(const QString& priecinok)
+{
+    QMap<QString, QByteArray> subory;
+    QDirIterator it(priecinok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString meno = it.next();
+        subory.insert(meno, Precitaj(meno));
+    }
+    return subory;
+}
+
+qint64 NajvacsiaPamatKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& riadok : status.readAll().split('\n'))
+        if (riadok.startsWith("VmHWM:"))
+            return riadok.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// The pictures of a game in the current folder.
+void UlozObrazky()
+{
+    for (const char* meno : {"sorvik1.bmp", "sorvik2.bmp", "sorvik3.bmp"})
+        UlozPas(QString::fromLatin1(meno), 18);
+    UlozPozadie();
+}
+
+// What a load that fails must leave exactly as it was.
+struct Snimka {
+    explicit Snimka(const TPlocha& p)
+        : sirka(p.Sirka), uroven(p.Uroven), cas(p.Cas), karty(Popis(p.Karty)), pozadie(p.Pozadie.get()),
+          obrazokPozadia(*p.Pozadie), canvas(p.Canvas->Plocha())
+    {
+    }
+    qint32 sirka, uroven, cas;
+    QString karty;
+    const TBitmap* pozadie;
+    QImage obrazokPozadia, canvas;
+};
+
+void Porovnaj(const TPlocha& p, const Snimka& s)
+{
+    QCOMPARE(p.Sirka, s.sirka);
+    QCOMPARE(p.Uroven, s.uroven);
+    QCOMPARE(p.Cas, s.cas);
+    QCOMPARE(Popis(p.Karty), s.karty);
+    QCOMPARE(p.Pozadie.get(), s.pozadie);
+    QCOMPARE(*p.Pozadie, s.obrazokPozadia);
+    QCOMPARE(p.Canvas->Plocha(), s.canvas);
+    QVERIFY(Pole.empty());
+}
+} // namespace
+
+class TestSubor : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void writtenBytes();
+    void lineReader_data();
+    void lineReader();
+    void readsAlike_data();
+    void readsAlike();
+    void foundFlags_data();
+    void foundFlags();
+    void failedLoadChangesNothing_data();
+    void failedLoadChangesNothing();
+    void missingCardBackChangesNothing();
+    void failedSaveKeepsEarlierFile_data();
+    void failedSaveKeepsEarlierFile();
+    void hostileFilesAreBounded_data();
+    void hostileFilesAreBounded();
+};
+
+void TestSubor::roundTrip_data()
+{
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<int>("cas");
+    QTest::newRow("5 columns") << 5 << 1 << 1000;
+    QTest::newRow("7 columns") << 7 << 2 << 750;
+    QTest::newRow("9 columns") << 9 << 3 << 500;
+}
+
+// Pairs 0 and 1 found and a card of pair 2 face up when saved; loaded into a board of another
+// width: all comes back, the face-up card face down, found cells white, each face its id's.
+void TestSubor::roundTrip()
+{
+    QFETCH(int, sirka);
+    QFETCH(int, uroven);
+    QFETCH(int, cas);
+    Priecinok priecinok;
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha hra(sirka, &canvas, cas, uroven, QStringLiteral("sorvik3.bmp"));
+    for (auto& rad : hra.Karty)
+        for (TZaznam& b : rad)
+            b.Najdene = b.Oznacenie < 2;
+    for (int x = 0; x < sirka; ++x)
+        if (hra.Karty[1][x].Oznacenie == 2)
+            hra.OtocKartu(x, 1);
+    hra.Save(priecinok.Cesta(QStringLiteral("partia")), false, 3, 4, 2, QStringLiteral("sorvik3.bmp"));
+
+    const QByteArray bajty = Precitaj(priecinok.Cesta(QStringLiteral("partia.txt")));
+    QCOMPARE(bajty.count("\r\n"), 8 + 8 * sirka);
+    QCOMPARE(bajty.count('\n'), bajty.count("\r\n"));
+    QVERIFY(bajty.endsWith("\r\n"));
+
+    QImage podklad2 = NovyPodklad();
+    TCanvas canvas2(podklad2);
+    TPlocha ina(sirka == 5 ? 9 : 5, &canvas2, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    const TLoad h = ina.Load(priecinok.Cesta(QStringLiteral("partia.txt")));
+    QCOMPARE(QStringList(h.begin(), h.end()),
+             QStringList({"FALSE", "3", "4", "2", "sorvik3.bmp", QString::number(sirka),
+                          QString::number(uroven), QString::number(cas)}));
+    QCOMPARE(ina.Sirka, sirka);
+    QCOMPARE(ina.Uroven, uroven);
+    QCOMPARE(ina.Cas, cas);
+    QCOMPARE(int(ina.Karty.size()), Vyska);
+    QVERIFY(Pole.empty());
+    for (int y = 0; y < Vyska; ++y) {
+        QCOMPARE(int(ina.Karty[y].size()), sirka);
+        for (int x = 0; x < sirka; ++x) {
+            const TZaznam& b = ina.Karty[y][x];
+            QCOMPARE(b.Oznacenie, hra.Karty[y][x].Oznacenie);
+            QCOMPARE(b.Najdene, b.Oznacenie < 2);
+            QVERIFY(!b.Otocene);
+            QVERIFY(b.Bmp);
+            QCOMPARE(b.Bmp->pixel(50, 50), FarbaTvare(b.Oznacenie));
+            QCOMPARE(podklad2.pixel(100 * x + 50, 100 * y + 50), b.Najdene ? kBiela : kFarbaPozadia);
+        }
+    }
+}
+
+// The bytes of a small game, and the same bytes again after a load of them: line 5 is the
+// name's UTF-8, untouched. ".txt" is added to every name, one that has it too.
+void TestSubor::writtenBytes()
+{
+    Priecinok priecinok;
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha hra(2, &canvas, 750, 2, QStringLiteral("sorvik2.bmp"));
+    const int ids[Vyska][2] = {{0, 1}, {2, 3}, {3, 2}, {1, 0}};
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 2; ++x) {
+            hra.Karty[y][x].Oznacenie = ids[y][x];
+            hra.Karty[y][x].Najdene = ids[y][x] == 1;
+        }
+    const QString pred = Popis(hra.Karty);
+    const QString sada = QStringLiteral("Šorvík2.bmp");
+    ZapisBajty(QStringLiteral("partia.txt"), QByteArray(5000, 'x'));
+    hra.Save(QStringLiteral("partia"), true, 1, 0, 2, sada);
+    hra.Save(QStringLiteral("partia.txt"), true, 1, 0, 2, sada);
+    QCOMPARE(Popis(hra.Karty), pred);
+
+    const QByteArray vzor = Precitaj(QStringLiteral(TESTS_DIR "data/partia2.txt"));
+    QCOMPARE(Precitaj(QStringLiteral("partia.txt")), vzor);
+    QCOMPARE(Precitaj(QStringLiteral("partia.txt.txt")), vzor);
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("partia")),
+             QStringList({"partia.txt", "partia.txt.txt"}));
+
+    QVERIFY(QFile::copy(QStringLiteral("sorvik2.bmp"), sada));
+    const TLoad h = hra.Load(QStringLiteral("partia.txt"));
+    QCOMPARE(h[4], sada);
+    hra.Save(QStringLiteral("znova"), true, 1, 0, 2, h[4]);
+    QCOMPARE(Precitaj(QStringLiteral("znova.txt")), vzor);
+}
+
+void TestSubor::lineReader_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QStringList>("riadky");
+    const QByteArray plny(subor::kNajdlhsiRiadok, 'a');
+    const QString orezany = QString::fromLatin1(plny) + QStringLiteral("…");
+    QTest::newRow("CR LF, LF and CR") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d", "", ""};
+    QTest::newRow("empty lines") << QByteArray("\r\n\n\r\rx\r\n") << QStringList{"", "", "", "", "x", ""};
+    QTest::newRow("CR at the very end") << QByteArray("a\r") << QStringList{"a", ""};
+    QTest::newRow("UTF-8") << QByteArray("Šorvík.bmp\r\n") << QStringList{"Šorvík.bmp", ""};
+    QTest::newRow("longest kept whole") << plny + "\nb" << QStringList{QString::fromLatin1(plny), "b"};
+    QTest::newRow("one byte more is cut") << plny + "aa\nb" << QStringList{orezany, "b", ""};
+    // The reader takes the file in 64 KiB blocks; CR ends one, LF starts the next.
+    QTest::newRow("CR LF across two blocks")
+        << QByteArray(64 * 1024 - 1, 'a') + "\r\nb" << QStringList{orezany, "b", ""};
+    QTest::newRow("empty file") << QByteArray() << QStringList{"", "", ""};
+}
+
+void TestSubor::lineReader()
+{
+    QFETCH(QByteArray, obsah);
+    QFETCH(QStringList, riadky);
+    QBuffer buffer(&obsah);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    subor::CitacRiadkov citac(buffer);
+    QStringList precitane;
+    for (qsizetype i = 0; i < riadky.size(); ++i)
+        precitane << citac.Riadok();
+    QCOMPARE(precitane, riadky);
+    QCOMPARE(citac.Cislo(), int(riadky.size()));
+}
+
+void TestSubor::readsAlike_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    const QByteArrayList r = Riadky(5);
+    QTest::newRow("CR LF") << Spoj(r);
+    QTest::newRow("LF only") << Spoj(r, "\n");
+    QTest::newRow("CR only") << Spoj(r, "\r");
+    QTest::newRow("no break after the last line") << r.join("\r\n");
+    QTest::newRow("lines after the last cell") << Spoj(r) + "junk\r\n" + QByteArray(5000, 'z') + "\r\n-1\r\n";
+    QTest::newRow("plus sign and leading zeros") << Spoj(Zmen(Zmen(r, 5, "+5"), 7, "0750"));
+}
+
+void TestSubor::readsAlike()
+{
+    QFETCH(QByteArray, obsah);
+    Priecinok priecinok;
+    ZapisBajty(QStringLiteral("hra.txt"), obsah);
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(7, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    const TLoad h = plocha.Load(QStringLiteral("hra.txt"));
+    QCOMPARE(h[0], QStringLiteral("TRUE"));
+    QCOMPARE(h[4], QStringLiteral("sorvik2.bmp"));
+    QCOMPARE(plocha.Sirka, 5);
+    QCOMPARE(plocha.Uroven, 2);
+    QCOMPARE(plocha.Cas, 750);
+    for (int k = 0; k < 20; ++k) {
+        QCOMPARE(plocha.Karty[k / 5][k % 5].Oznacenie, k % 10);
+        QVERIFY(!plocha.Karty[k / 5][k % 5].Najdene);
+    }
+}
+
+void TestSubor::foundFlags_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("najdene");
+    QTest::newRow("true") << QByteArray("true") << true;
+    QTest::newRow("False") << QByteArray("False") << false;
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("0") << QByteArray("0") << false;
+}
+
+// Both cells of pair 0 (cells 0 and 10) carry the flag.
+void TestSubor::foundFlags()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, najdene);
+    Priecinok priecinok;
+    Zapis(QStringLiteral("hra.txt"), Zmen(Zmen(Riadky(5), RiadokId(0) + 1, text), RiadokId(10) + 1, text));
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    plocha.Load(QStringLiteral("hra.txt"));
+    QCOMPARE(plocha.Karty[0][0].Najdene, najdene);
+    QCOMPARE(plocha.Karty[2][0].Najdene, najdene);
+    QVERIFY(!plocha.Karty[0][1].Najdene);
+}
+
+void TestSubor::failedLoadChangesNothing_data()
+{
+    QTest::addColumn<QByteArrayList>("riadky");
+    QTest::addColumn<QString>("subor");
+    QTest::addColumn<QString>("chyba");
+    const QByteArrayList r = Riadky(5);
+    const QString hra = QStringLiteral("hra.txt");
+    const QString nieJe = QStringLiteral("ENieJeHra: Súbor nie je uložená hra: ");
+    const QString obrazok = QStringLiteral("EFOpenError: Unable to open file \"%1\"");
+    const auto cislo = [](const char* t) { return QStringLiteral("EConvertError: \"%1\" is an invalid integer").arg(QLatin1String(t)); };
+    const auto pravda = [](const char* t) { return QStringLiteral("EConvertError: \"%1\" is not a valid boolean.").arg(QLatin1String(t)); };
+
+    QTest::newRow("no such file") << r << "nie.txt" << "EInOutError: File not found";
+    QTest::newRow("no such folder") << r << "nie/hra.txt" << "EInOutError: Path not found";
+    QTest::newRow("a folder") << r << "pod" << "EInOutError: Access denied";
+    QTest::newRow("unreadable file") << r << "zamknuty.txt" << "EInOutError: Access denied";
+    QTest::newRow("empty file") << QByteArrayList() << hra << cislo("");
+    QTest::newRow("line 1 no truth value") << Zmen(r, 0, "maybe") << hra << pravda("maybe");
+    QTest::newRow("line 2 no number") << Zmen(r, 1, "x") << hra << cislo("x");
+    QTest::newRow("line 4 empty") << Zmen(r, 3, "") << hra << cislo("");
+    QTest::newRow("line 7 no number") << Zmen(r, 6, "2a") << hra << cislo("2a");
+    QTest::newRow("found flag yes") << Zmen(r, RiadokId(0) + 1, "yes") << hra << pravda("yes");
+    QTest::newRow("cut short before an id line") << r.mid(0, RiadokId(4)) << hra << cislo("");
+    QTest::newRow("cut short before a found line") << r.mid(0, RiadokId(4) + 1) << hra << pravda("");
+    QTest::newRow("width 0") << Zmen(r, 5, "0") << hra << nieJe + "na riadku 6 je šírka 0, povolené je 1 až 9.";
+    QTest::newRow("width 10") << Zmen(r, 5, "10") << hra << nieJe + "na riadku 6 je šírka 10, povolené je 1 až 9.";
+    QTest::newRow("width -1") << Zmen(r, 5, "-1") << hra << nieJe + "na riadku 6 je šírka -1, povolené je 1 až 9.";
+    QTest::newRow("negative pause") << Zmen(r, 7, "-1") << hra << nieJe + "na riadku 8 je pauza -1 ms, záporná byť nesmie.";
+    QTest::newRow("id past the last") << Zmen(r, RiadokId(0), "10") << hra << nieJe + "na riadku 9 je karta 10, povolené sú 0 až 9.";
+    QTest::newRow("negative id") << Zmen(r, RiadokId(3), "-1") << hra << nieJe + "na riadku 15 je karta -1, povolené sú 0 až 9.";
+    QTest::newRow("id on a third cell") << Zmen(r, RiadokId(1), "0") << hra
+                                        << nieJe + "na riadku 29 je karta 0 už tretíkrát, každá karta má byť práve na dvoch miestach.";
+    QTest::newRow("pair half found") << Zmen(r, RiadokId(0) + 1, "TRUE") << hra
+                                     << nieJe + "na riadkoch 10 a 30 je jedna karta dvojice 0 nájdená a druhá nie.";
+    QTest::newRow("no card-set name") << Zmen(r, 4, "") << hra << obrazok.arg("");
+    QTest::newRow("no such card set") << Zmen(r, 4, "nic.bmp") << hra << obrazok.arg("nic.bmp");
+    // Each of these names a picture that exists.
+    QTest::newRow("card set in the parent folder") << Zmen(r, 4, "../sorvik2.bmp") << hra << obrazok.arg("../sorvik2.bmp");
+    QTest::newRow("card set in a subfolder") << Zmen(r, 4, "pod/sorvik2.bmp") << hra << obrazok.arg("pod/sorvik2.bmp");
+    QTest::newRow("card set with a backslash") << Zmen(r, 4, "..\\sorvik2.bmp") << hra << obrazok.arg("..\\sorvik2.bmp");
+    QTest::newRow("card set by full path") << Zmen(r, 4, "{rodic}/sorvik2.bmp") << hra << obrazok.arg("{rodic}/sorvik2.bmp");
+}
+
+// The board is a 7-column game with a card face up; the game being loaded is a 5-column one.
+void TestSubor::failedLoadChangesNothing()
+{
+    QFETCH(QByteArrayList, riadky);
+    QFETCH(QString, subor);
+    QFETCH(QString, chyba);
+    if (subor == QLatin1String("zamknuty.txt") && ::geteuid() == 0)
+        QSKIP("root reads where the rights forbid it");
+    Priecinok priecinok;
+    QVERIFY(QDir().mkpath(QStringLiteral("hra/pod")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("hra")));
+    UlozObrazky();
+    UlozPas(QStringLiteral("pod/sorvik2.bmp"), 18);
+    UlozPas(QStringLiteral("..\\sorvik2.bmp"), 18);
+    const QByteArray rodic = QFileInfo(priecinok.Cesta(QString())).absoluteFilePath().toUtf8();
+    for (QByteArray& r : riadky)
+        r.replace("{rodic}", rodic);
+    chyba.replace(QStringLiteral("{rodic}"), QString::fromUtf8(rodic));
+    Zapis(QStringLiteral("hra.txt"), riadky);
+    Zapis(QStringLiteral("zamknuty.txt"), riadky);
+    QFile::setPermissions(QStringLiteral("zamknuty.txt"), {});
+
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(7, &canvas, 500, 3, QStringLiteral("sorvik1.bmp"));
+    plocha.OtocKartu(2, 1);
+    const Snimka pred(plocha);
+    QCOMPARE(Chyba([&] { plocha.Load(subor); }), chyba);
+    Porovnaj(plocha, pred);
+}
+
+// The card back is read when the loaded board is drawn; when that fails the old board returns.
+void TestSubor::missingCardBackChangesNothing()
+{
+    Priecinok priecinok;
+    Zapis(QStringLiteral("hra.txt"), Riadky(9));
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 500, 3, QStringLiteral("sorvik1.bmp"));
+    const Snimka pred(plocha);
+    QVERIFY(QFile::remove(QStringLiteral("pozadie.bmp")));
+    QCOMPARE(Chyba([&] { plocha.Load(QStringLiteral("hra.txt")); }),
+             QStringLiteral("EFOpenError: Unable to open file \"pozadie.bmp\""));
+    Porovnaj(plocha, pred);
+}
+
+void TestSubor::failedSaveKeepsEarlierFile_data()
+{
+    QTest::addColumn<QString>("meno");
+    QTest::addColumn<QString>("chyba");
+    QTest::addColumn<bool>("lenBezRoota");
+    QTest::newRow("no such folder") << "nie/partia" << "EInOutError: Path not found" << false;
+    QTest::newRow("the name is a folder") << "priecinok" << "EInOutError: Access denied" << false;
+    QTest::newRow("read-only folder") << "citat/partia" << "EInOutError: Access denied" << true;
+    QTest::newRow("read-only file") << "zamknuty/partia" << "EInOutError: Access denied" << true;
+    // The name is used whole; the system refuses it in its own words.
+    QTest::newRow("name too long") << QString(300, u'x') << "EInOutError: " << false;
+}
+
+void TestSubor::failedSaveKeepsEarlierFile()
+{
+    QFETCH(QString, meno);
+    QFETCH(QString, chyba);
+    QFETCH(bool, lenBezRoota);
+    if (lenBezRoota && ::geteuid() == 0)
+        QSKIP("root writes where the rights forbid it");
+    Priecinok priecinok;
+    QVERIFY(QDir().mkpath(QStringLiteral("priecinok.txt")));
+    for (const char* p : {"citat", "zamknuty"}) {
+        QVERIFY(QDir().mkpath(QLatin1String(p)));
+        ZapisBajty(QLatin1String(p) + QStringLiteral("/partia.txt"), "earlier game\r\n");
+    }
+    QFile::setPermissions(QStringLiteral("zamknuty/partia.txt"), QFileDevice::ReadOwner);
+    QFile::setPermissions(QStringLiteral("citat"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto pred = Subory(QStringLiteral("."));
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+
+    const QString sprava = Chyba([&] { plocha.Save(meno, true, 0, 0, 1, QStringLiteral("sorvik1.bmp")); });
+    QFile::setPermissions(QStringLiteral("citat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (chyba.endsWith(QLatin1String(": ")))
+        QVERIFY2(sprava.startsWith(chyba) && sprava.size() > chyba.size(), qPrintable(sprava));
+    else
+        QCOMPARE(sprava, chyba);
+    QCOMPARE(Subory(QStringLiteral(".")), pred);
+    QVERIFY(QFileInfo(QStringLiteral("priecinok.txt")).isDir());
+}
+
+void TestSubor::hostileFilesAreBounded_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("chyba");
+    const QString nuly(60, QChar(0));
+    QTest::newRow("one line of 300 MB") << "dlhy" << "EConvertError: \"" + nuly + "…\" is an invalid integer";
+    QTest::newRow("a million lines after a game") << "milion" << "";
+    QTest::newRow("a million empty lines") << "prazdne" << "EConvertError: \"\" is an invalid integer";
+    QTest::newRow("width 2000000000") << "sirka"
+                                      << "ENieJeHra: Súbor nie je uložená hra: na riadku 6 je šírka 2000000000, povolené je 1 až 9.";
+    QTest::newRow("random bytes") << "binarny" << "*";
+}
+
+// Time in proportion to the file at most, memory not in proportion to it at all.
+void TestSubor::hostileFilesAreBounded()
+{
+    QFETCH(QString, druh);
+    QFETCH(QString, chyba);
+    Priecinok priecinok;
+    {
+        QFile subor(QStringLiteral("hra.txt"));
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        if (druh == QLatin1String("dlhy")) {
+            subor.write(Spoj(Riadky(5).mid(0, 5)));
+            QVERIFY(subor.resize(subor.pos() + 300LL * 1024 * 1024)); // sparse: 300 MB of NULs
+            QVERIFY(subor.seek(subor.size()));
+            subor.write("\r\n9\r\n");
+        } else if (druh == QLatin1String("milion")) {
+            subor.write(Spoj(Riadky(9)) + QByteArray("9\r\n").repeated(1000000));
+        } else if (druh == QLatin1String("prazdne")) {
+            subor.write(QByteArray("\r\n").repeated(1000000));
+        } else if (druh == QLatin1String("sirka")) {
+            subor.write(Spoj(Zmen(Riadky(5), 5, "2000000000")));
+        } else {
+            QRandomGenerator nahoda(7);
+            QByteArray bajty(1 << 20, '\0');
+            nahoda.fillRange(reinterpret_cast<quint32*>(bajty.data()), bajty.size() / 4);
+            subor.write(bajty);
+        }
+    }
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    const qint64 pamatPred = NajvacsiaPamatKb();
+    QElapsedTimer cas;
+    cas.start();
+    const QString sprava = Chyba([&] { plocha.Load(QStringLiteral("hra.txt")); });
+    QVERIFY2(cas.elapsed() < 20000, qPrintable(QString::number(cas.elapsed())));
+    QVERIFY2(NajvacsiaPamatKb() - pamatPred < 32 * 1024, qPrintable(QString::number(NajvacsiaPamatKb() - pamatPred)));
+    QVERIFY2(sprava.size() < 200, qPrintable(sprava));
+    if (chyba == QLatin1String("*"))
+        QVERIFY(!sprava.isEmpty());
+    else
+        QCOMPARE(sprava, chyba);
+    QVERIFY(Pole.empty());
+}
+
+QTEST_GUILESS_MAIN(TestSubor)
+#include "tst_subor.moc"
