@@ -336,7 +336,6 @@ void TestUkladanie::computerOnTurnMovesAtFirstRelease()
     QVERIFY(pauzy_.isEmpty());
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred({0, 0}));
     QVERIFY(chyby_.isEmpty());
-    QEXPECT_FAIL("", "the computer's turn has not landed on this branch yet", Abort);
     QVERIFY(!pauzy_.isEmpty());
     QCOMPARE(pauzy_, QList<int>(pauzy_.size(), 1000));
     QVERIFY(KtoHra);
