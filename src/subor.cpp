@@ -103,9 +103,19 @@ void OtvorNaCitanie(QFile& subor)
 void ZapisCely(const QString& meno, const QByteArray& obsah)
 {
     QSaveFile subor(meno);
-    if (!subor.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile writes its last bytes while committing, and a failure
+    // there goes unnoticed, so a full disk would replace the file with a cut one and report
+    // success.
+    if (!subor.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         ChybaZapisu(meno, subor);
-    if (subor.write(obsah) != obsah.size() || !subor.commit())
+    // A write cut short by a full disk reports no error; the next one names the cause.
+    for (qsizetype zapisane = 0; zapisane < obsah.size();) {
+        const qint64 n = subor.write(obsah.constData() + zapisane, obsah.size() - zapisane);
+        if (n <= 0)
+            ChybaZapisu(meno, subor);
+        zapisane += n;
+    }
+    if (!subor.commit())
         ChybaZapisu(meno, subor);
 }
 

@@ -7,6 +7,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +69,35 @@ qint64 NajvacsiaPamatKb()
             return riadok.mid(6).trimmed().split(' ').first().toLongLong();
     return 0;
 }
+
+// While it lives, a write past `bajty` fails as on a full disk (EFBIG); 0 leaves files free.
+class ObmedzenieSuboru {
+public:
+    explicit ObmedzenieSuboru(int bajty)
+    {
+        if (bajty == 0)
+            return;
+        ::getrlimit(RLIMIT_FSIZE, &predtym_);
+        struct rlimit nove = predtym_;
+        nove.rlim_cur = rlim_t(bajty);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        aktivne_ = ::setrlimit(RLIMIT_FSIZE, &nove) == 0;
+    }
+    ~ObmedzenieSuboru()
+    {
+        if (aktivne_)
+            ::setrlimit(RLIMIT_FSIZE, &predtym_);
+        if (signal_ != SIG_ERR)
+            std::signal(SIGXFSZ, signal_);
+    }
+    ObmedzenieSuboru(const ObmedzenieSuboru&) = delete;
+    ObmedzenieSuboru& operator=(const ObmedzenieSuboru&) = delete;
+
+private:
+    struct rlimit predtym_ {};
+    void (*signal_)(int) = SIG_ERR;
+    bool aktivne_ = false;
+};
 
 // The pictures of a game in the current folder.
 void UlozObrazky()
@@ -400,12 +432,15 @@ void TestSubor::failedSaveKeepsEarlierFile_data()
     QTest::addColumn<QString>("meno");
     QTest::addColumn<QString>("chyba");
     QTest::addColumn<bool>("lenBezRoota");
-    QTest::newRow("no such folder") << "nie/partia" << "EInOutError: Path not found" << false;
-    QTest::newRow("the name is a folder") << "priecinok" << "EInOutError: Access denied" << false;
-    QTest::newRow("read-only folder") << "citat/partia" << "EInOutError: Access denied" << true;
-    QTest::newRow("read-only file") << "zamknuty/partia" << "EInOutError: Access denied" << true;
+    QTest::addColumn<int>("limit"); // bytes a file may grow to, 0 for no limit
+    QTest::newRow("no such folder") << "nie/partia" << "EInOutError: Path not found" << false << 0;
+    QTest::newRow("the name is a folder") << "priecinok" << "EInOutError: Access denied" << false << 0;
+    QTest::newRow("read-only folder") << "citat/partia" << "EInOutError: Access denied" << true << 0;
+    QTest::newRow("read-only file") << "zamknuty/partia" << "EInOutError: Access denied" << true << 0;
     // The name is used whole; the system refuses it in its own words.
-    QTest::newRow("name too long") << QString(300, u'x') << "EInOutError: " << false;
+    QTest::newRow("name too long") << QString(300, u'x') << "EInOutError: " << false << 0;
+    // Runs out of room after 100 bytes, as on a full disk.
+    QTest::newRow("write runs out of room") << "zapisany/partia" << "EInOutError: File too large" << false << 100;
 }
 
 void TestSubor::failedSaveKeepsEarlierFile()
@@ -413,11 +448,12 @@ void TestSubor::failedSaveKeepsEarlierFile()
     QFETCH(QString, meno);
     QFETCH(QString, chyba);
     QFETCH(bool, lenBezRoota);
+    QFETCH(int, limit);
     if (lenBezRoota && ::geteuid() == 0)
         QSKIP("root writes where the rights forbid it");
     Priecinok priecinok;
     QVERIFY(QDir().mkpath(QStringLiteral("priecinok.txt")));
-    for (const char* p : {"citat", "zamknuty"}) {
+    for (const char* p : {"citat", "zamknuty", "zapisany"}) {
         QVERIFY(QDir().mkpath(QLatin1String(p)));
         ZapisBajty(QLatin1String(p) + QStringLiteral("/partia.txt"), "earlier game\r\n");
     }
@@ -428,7 +464,10 @@ void TestSubor::failedSaveKeepsEarlierFile()
     TCanvas canvas(podklad);
     TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
 
-    const QString sprava = Chyba([&] { plocha.Save(meno, true, 0, 0, 1, QStringLiteral("sorvik1.bmp")); });
+    const QString sprava = Chyba([&] {
+        ObmedzenieSuboru obmedzenie(limit);
+        plocha.Save(meno, true, 0, 0, 1, QStringLiteral("sorvik1.bmp"));
+    });
     QFile::setPermissions(QStringLiteral("citat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (chyba.endsWith(QLatin1String(": ")))
         QVERIFY2(sprava.startsWith(chyba) && sprava.size() > chyba.size(), qPrintable(sprava));
