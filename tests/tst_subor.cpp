@@ -353,6 +353,8 @@ void TestSubor::failedLoadChangesNothing_data()
     QTest::newRow("no such file") << r << "nie.txt" << "EInOutError: File not found";
     QTest::newRow("no such folder") << r << "nie/hra.txt" << "EInOutError: Path not found";
     QTest::newRow("a folder") << r << "pod" << "EInOutError: Access denied";
+    // A device or a pipe would never end, or never answer.
+    QTest::newRow("a device") << r << "/dev/zero" << "EInOutError: Access denied";
     QTest::newRow("unreadable file") << r << "zamknuty.txt" << "EInOutError: Access denied";
     QTest::newRow("empty file") << QByteArrayList() << hra << cislo("");
     QTest::newRow("line 1 no truth value") << Zmen(r, 0, "maybe") << hra << pravda("maybe");
