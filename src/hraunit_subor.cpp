@@ -39,6 +39,8 @@ void TPlocha::Vymen(Stav& stav) noexcept
 
 namespace {
 constexpr qint32 kNajvacsiaSirka = 9; // the board image is 902 pixels wide
+// The game pauses 1000 ms at most; a pause of hours would freeze the game at every pair.
+constexpr qint32 kNajdlhsiaPauza = 10000;
 
 void PridajRiadok(QByteArray& obsah, const QString& text)
 {
@@ -62,8 +64,8 @@ qint32 SirkaZRiadku(const QString& riadok)
 qint32 PauzaZRiadku(const QString& riadok)
 {
     const qint32 cas = rtl::StrToInt(riadok);
-    if (cas < 0)
-        Odmietni(QStringLiteral("na riadku 8 je pauza %1 ms, záporná byť nesmie.").arg(cas));
+    if (cas < 0 || cas > kNajdlhsiaPauza)
+        Odmietni(QStringLiteral("na riadku 8 je pauza %1 ms, povolené je 0 až %2 ms.").arg(cas).arg(kNajdlhsiaPauza));
     return cas;
 }
 
@@ -150,6 +152,10 @@ void KontrolujHlavicku(const TLoad& hlavicka)
     rtl::StrToBool(hlavicka[0]);
     for (int i = 1; i <= 3; ++i)
         rtl::StrToInt(hlavicka[size_t(i)]);
+    // With neither one nor two players nobody could move once player 1's turn passes.
+    const qint32 hraci = rtl::StrToInt(hlavicka[3]);
+    if (hraci != 1 && hraci != 2)
+        Odmietni(QStringLiteral("na riadku 4 je počet hráčov %1, povolené je 1 alebo 2.").arg(hraci));
 }
 
 // Line 5 names a picture of the current folder: a saved game must not make the game open a file

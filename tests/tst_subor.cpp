@@ -367,7 +367,10 @@ void TestSubor::failedLoadChangesNothing_data()
     QTest::newRow("width 0") << Zmen(r, 5, "0") << hra << nieJe + "na riadku 6 je šírka 0, povolené je 1 až 9.";
     QTest::newRow("width 10") << Zmen(r, 5, "10") << hra << nieJe + "na riadku 6 je šírka 10, povolené je 1 až 9.";
     QTest::newRow("width -1") << Zmen(r, 5, "-1") << hra << nieJe + "na riadku 6 je šírka -1, povolené je 1 až 9.";
-    QTest::newRow("negative pause") << Zmen(r, 7, "-1") << hra << nieJe + "na riadku 8 je pauza -1 ms, záporná byť nesmie.";
+    QTest::newRow("negative pause") << Zmen(r, 7, "-1") << hra << nieJe + "na riadku 8 je pauza -1 ms, povolené je 0 až 10000 ms.";
+    QTest::newRow("pause of days") << Zmen(r, 7, "2000000000") << hra << nieJe + "na riadku 8 je pauza 2000000000 ms, povolené je 0 až 10000 ms.";
+    QTest::newRow("no players") << Zmen(r, 3, "0") << hra << nieJe + "na riadku 4 je počet hráčov 0, povolené je 1 alebo 2.";
+    QTest::newRow("three players") << Zmen(r, 3, "3") << hra << nieJe + "na riadku 4 je počet hráčov 3, povolené je 1 alebo 2.";
     QTest::newRow("id past the last") << Zmen(r, RiadokId(0), "10") << hra << nieJe + "na riadku 9 je karta 10, povolené sú 0 až 9.";
     QTest::newRow("negative id") << Zmen(r, RiadokId(3), "-1") << hra << nieJe + "na riadku 15 je karta -1, povolené sú 0 až 9.";
     QTest::newRow("id on a third cell") << Zmen(r, RiadokId(1), "0") << hra

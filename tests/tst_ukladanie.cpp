@@ -216,7 +216,7 @@ void TestUkladanie::loadSetsTurnAndMoveTime_data()
     QTest::newRow("player 1, level 1") << QByteArray("TRUE") << QByteArray("1") << QByteArray("1") << 30 << "Hráč 1";
     QTest::newRow("player 2, level 2") << QByteArray("FALSE") << QByteArray("2") << QByteArray("2") << 15 << "Hráč 2";
     QTest::newRow("computer, level 3") << QByteArray("false") << QByteArray("1") << QByteArray("3") << 5 << "Počítač";
-    QTest::newRow("3 players, level 7") << QByteArray("0") << QByteArray("3") << QByteArray("7") << 99 << "Počítač";
+    QTest::newRow("computer, level 7") << QByteArray("0") << QByteArray("1") << QByteArray("7") << 99 << "Počítač";
     QTest::newRow("player 1, level 0") << QByteArray("1") << QByteArray("2") << QByteArray("0") << 99 << "Hráč 1";
 }
 
