@@ -232,10 +232,11 @@ class Sedenie:
         """A click at a point of the screen."""
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", tlacidlo)
 
-    def klikni_kartu(self, stlpec, riadok):
+    def na_kartu(self, stlpec, riadok):
+        """Moves the pointer over the middle of a card."""
         ox, oy, _, _ = self.geometria()
-        self.klikni(ox + DOSKA_X + KARTA * stlpec + KARTA // 2,
-                    oy + DOSKA_Y + KARTA * riadok + KARTA // 2)
+        self.xdotool("mousemove", "--sync", str(ox + DOSKA_X + KARTA * stlpec + KARTA // 2),
+                     str(oy + DOSKA_Y + KARTA * riadok + KARTA // 2))
 
     def pis(self, text):
         self.xdotool("type", "--delay", "20", text)
@@ -340,9 +341,15 @@ class Stol:
         cakaj(hotovo, "cells %s to show %s" % (bunky, ocakavany), limit)
 
     def otoc(self, bunka, limit=3.0):
-        """Presses on a card and returns the face that appears on the screen."""
-        self.s.klikni_kartu(*bunka)
-        tvar = cakaj(lambda: self._tvar(bunka), "the face of card %s" % (bunka,), limit)
+        """Clicks a card and returns the face that appears on the screen. The button is held
+        until the face is seen: the release of a second card settles the pair at once, and a
+        match is cleared before the screen would show its second face."""
+        self.s.na_kartu(*bunka)
+        self.s.xdotool("mousedown", "1")
+        try:
+            tvar = cakaj(lambda: self._tvar(bunka), "the face of card %s" % (bunka,), limit)
+        finally:
+            self.s.xdotool("mouseup", "1")
         self.tvare[bunka] = tvar - 1
         return tvar - 1
 
