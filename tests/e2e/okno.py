@@ -209,6 +209,8 @@ class Sedenie:
 
     # --- X ---
 
+    # No --sync on mousemove: it waits forever when the pointer is already there. Each xdotool
+    # run closes its display connection, which waits until the server has done its requests.
     def xdotool(self, *argumenty, skontroluj=True):
         r = subprocess.run(["xdotool", *argumenty], env=self.env, capture_output=True,
                            text=True, timeout=10)
@@ -230,12 +232,12 @@ class Sedenie:
 
     def klikni(self, x, y, tlacidlo="1"):
         """A click at a point of the screen."""
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", tlacidlo)
+        self.xdotool("mousemove", str(x), str(y), "click", tlacidlo)
 
     def na_kartu(self, stlpec, riadok):
         """Moves the pointer over the middle of a card."""
         ox, oy, _, _ = self.geometria()
-        self.xdotool("mousemove", "--sync", str(ox + DOSKA_X + KARTA * stlpec + KARTA // 2),
+        self.xdotool("mousemove", str(ox + DOSKA_X + KARTA * stlpec + KARTA // 2),
                      str(oy + DOSKA_Y + KARTA * riadok + KARTA // 2))
 
     def pis(self, text):
