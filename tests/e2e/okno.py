@@ -131,9 +131,13 @@ class Sada:
 # --- the session: X server, accessibility bus, game ----------------------------------------
 
 class Sedenie:
-    """One game on its own display. Use as a context manager."""
+    """One game on its own display. Use as a context manager, once per process: the reader of
+    the accessibility bus connects once, to the first session's bus."""
+    _bolo = False
 
     def __init__(self):
+        assert not Sedenie._bolo, "one session per test process"
+        Sedenie._bolo = True
         self.procesy = []
         self.priecinok = tempfile.mkdtemp(prefix="pexeso-e2e-")
         self.env = None
