@@ -135,11 +135,15 @@ class Sedenie:
     the accessibility bus connects once, to the first session's bus."""
     _bolo = False
 
-    def __init__(self):
+    def __init__(self, program=None, priecinok=None):
+        """By default a copy of the built program with its pictures in a temporary folder;
+        or else `program` started in `priecinok`, as an installed game is."""
         assert not Sedenie._bolo, "one session per test process"
         Sedenie._bolo = True
         self.procesy = []
-        self.priecinok = tempfile.mkdtemp(prefix="pexeso-e2e-")
+        self.docasny = tempfile.mkdtemp(prefix="pexeso-e2e-")
+        self.program = program
+        self.priecinok = priecinok or self.docasny
         self.env = None
         self.hra = None
         self.okno = None
@@ -159,7 +163,7 @@ class Sedenie:
         for p in reversed(self.procesy):
             ukonci(p)
         self.procesy.clear()
-        shutil.rmtree(self.priecinok, ignore_errors=True)
+        shutil.rmtree(self.docasny, ignore_errors=True)
         return False
 
     def _start(self, prikaz, **kw):
@@ -181,7 +185,7 @@ class Sedenie:
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND"))}
         self.env["DISPLAY"] = ":" + cislo
-        self.env["XDG_RUNTIME_DIR"] = self.priecinok
+        self.env["XDG_RUNTIME_DIR"] = self.docasny
         cakaj(lambda: subprocess.run(["xdpyinfo"], env=self.env, capture_output=True,
                                      timeout=5).returncode == 0, "the X server")
 
@@ -195,10 +199,12 @@ class Sedenie:
         self._start(["/usr/libexec/at-spi2-registryd"], env=self.env)
 
     def _spusti_hru(self):
-        for meno in ["project1", *OBRAZKY]:
-            shutil.copy2(os.path.join(os.path.dirname(PROGRAM), meno), self.priecinok)
+        if self.program is None:
+            for meno in ["project1", *OBRAZKY]:
+                shutil.copy2(os.path.join(os.path.dirname(PROGRAM), meno), self.priecinok)
+            self.program = "./project1"
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.hra = self._start(["./project1"], cwd=self.priecinok, env=env)
+        self.hra = self._start([self.program], cwd=self.priecinok, env=env)
         self.okno = cakaj(lambda: self._hladaj_okno("^Form1$"), "the window Form1")
 
     def _hladaj_okno(self, meno):
