@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <new>
@@ -88,6 +89,9 @@ void ChybovaSprava(const QString& sprava)
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), TextChyby(sprava),
                     QMessageBox::Ok | QMessageBox::Cancel, HlavneOkno());
     box.setDefaultButton(QMessageBox::Ok);
+    // The text names the buttons OK and Cancel, so they keep these words in every language.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     if (box.exec() == QMessageBox::Cancel)
         std::_Exit(EXIT_FAILURE);
 }

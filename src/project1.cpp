@@ -3,6 +3,8 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace {
 // A failure that escapes a handler reaches the error report here rather than ending the game.
@@ -16,11 +18,30 @@ public:
         return vysledok;
     }
 };
+
+// Qt's Slovak translation still files the texts of the standard buttons (OK, Zrušiť, Áno, ...)
+// under QDialogButtonBox, where Qt 5 asked for them; Qt 6 asks under QPlatformTheme.
+class TSlovencina : public QTranslator {
+public:
+    QString translate(const char* kontext, const char* text, const char* rozlisenie,
+                      int n) const override
+    {
+        QString preklad = QTranslator::translate(kontext, text, rozlisenie, n);
+        if (preklad.isEmpty() && qstrcmp(kontext, "QPlatformTheme") == 0)
+            preklad = QTranslator::translate("QDialogButtonBox", text, rozlisenie, n);
+        return preklad;
+    }
+};
 } // namespace
 
 int main(int argc, char* argv[])
 {
     TApplication Application(argc, argv);
+    // The toolkit's own texts (file dialogs, standard buttons) in Slovak, whatever the
+    // system's language; without Debian's qt6-translations-l10n they stay English.
+    TSlovencina slovencina;
+    if (slovencina.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&slovencina);
     TForm1 okno;
     okno.show();
     return Application.exec();

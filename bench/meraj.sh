@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Start-up benchmark: starts the game and a minimal Qt Widgets program with the same window
+# (bench/minimalne_okno.cpp) N times each, alternately, on a private Xvfb, and prints the median
+# and range of the time to the first complete frame, of the peak resident memory and of the CPU
+# time used in 5 s of idling, and for the game the time from a press on a card until its face
+# is on the screen. Not a test: it fails nothing.
+#   bench/meraj.sh [N]       (default 9; builds build/ and build-bench/ first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+n=${1:-9}
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2 --target project1 >/dev/null
+cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-bench -j2 >/dev/null
+
+vysledky=$(mktemp -d)
+exec 3< <(Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
+read -r _ xvfb <&3
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$vysledky"' EXIT
+read -t 10 -r cislo <&3
+export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
+unset QT_QPA_PLATFORM
+
+for i in $(seq "$n"); do
+  (cd build && ../build-bench/meraj --klik ./project1) >>"$vysledky/hra"
+  (cd build && ../build-bench/meraj ../build-bench/minimalne_okno) >>"$vysledky/minimalne"
+  echo "run $i of $n done" >&2
+done
+
+# median and range of one key over the runs of one program
+stat() {
+  sed -n "s/.*$2=\([-0-9.]*\).*/\1/p" "$vysledky/$1" | sort -g |
+    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                              printf "%9.1f  (%.1f - %.1f)", m, v[1], v[NR] }'
+}
+printf '%-34s %-26s %-26s\n' "over $n runs: median (min - max)" game "minimal Qt program"
+printf '%-34s %-26s %-26s\n' "first complete frame, ms" "$(stat hra snimok_ms)" "$(stat minimalne snimok_ms)"
+printf '%-34s %-26s %-26s\n' "peak resident memory, kB" "$(stat hra pamat_kb)" "$(stat minimalne pamat_kb)"
+printf '%-34s %-26s %-26s\n' "CPU in 5 s of idling, ms" "$(stat hra cpu_necinny_ms)" "$(stat minimalne cpu_necinny_ms)"
+printf '%-34s %-26s\n' "press on a card to its face, ms" "$(stat hra otocenie_ms)"
