@@ -2,11 +2,15 @@
 
 #include "rtl.h"
 
-#include <QPainter>
-
 #include <utility>
 
 TKarty Pole;
+
+std::unique_ptr<TBitmap> TvarKarty(const QImage& pas, qint32 k)
+{
+    return std::make_unique<TBitmap>(
+        pas.convertToFormat(QImage::Format_RGB32).copy(VelkostKarty * k, 0, VelkostKarty, VelkostKarty));
+}
 
 // Row-major order: rows top to bottom, columns left to right; every rule of the board counts so.
 template <class F> void TPlocha::PreKazduBunku(F&& f)
@@ -50,13 +54,11 @@ void TPlocha::NacitanieBMP(const QString& P)
     Tvare.clear();
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
-        auto tvar = std::make_unique<TBitmap>(VelkostKarty, VelkostKarty, QImage::Format_RGB32);
-        tvar->fill(Qt::black); // where a short strip does not reach, a new bitmap's zeros show
+        auto tvar = TvarKarty(Bitmapa, Znacka);
         bunka.Bmp = tvar.get();
         bunka.Otocene = false;
         bunka.Najdene = false;
         bunka.Oznacenie = Znacka;
-        QPainter(tvar.get()).drawImage(-VelkostKarty * Znacka, 0, Bitmapa);
         Tvare.push_back(std::move(tvar));
         Znacka = (Znacka == Vyska * Sirka / 2 - 1) ? 0 : Znacka + 1;
     });

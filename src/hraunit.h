@@ -32,6 +32,10 @@ using TKarty = std::vector<std::vector<TZaznam>>;
 // Lines 1 to 8 of a saved game, as read.
 using TLoad = std::array<QString, 8>;
 
+// Face k of a card-set strip: its pixels x = 100k .. 100k+99, y = 0 .. 99; black wherever the
+// strip does not reach, as a new bitmap is.
+std::unique_ptr<TBitmap> TvarKarty(const QImage& pas, qint32 k);
+
 // The staging grid of a load; empty at every other time.
 extern TKarty Pole;
 

@@ -14,7 +14,6 @@
 #include "subor.h"
 
 #include <QFile>
-#include <QPainter>
 
 #include <utility>
 
@@ -167,17 +166,13 @@ QImage NacitajSadu(const QString& meno)
     return rtl::NacitajBmp(meno);
 }
 
-// One face per id, cut as NacitanieBMP cuts them (black where the strip ends), but from the
-// picture already read, so nothing can fail once the board starts to change.
+// One face per id, cut from the picture already read, so nothing can fail once the board starts
+// to change.
 std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const QImage& pas, qint32 sirka)
 {
     std::vector<std::unique_ptr<TBitmap>> tvare;
-    for (qint32 id = 0; id < 2 * sirka; ++id) {
-        auto tvar = std::make_unique<TBitmap>(VelkostKarty, VelkostKarty, QImage::Format_RGB32);
-        tvar->fill(Qt::black);
-        QPainter(tvar.get()).drawImage(-VelkostKarty * id, 0, pas);
-        tvare.push_back(std::move(tvar));
-    }
+    for (qint32 id = 0; id < 2 * sirka; ++id)
+        tvare.push_back(TvarKarty(pas, id));
     return tvare;
 }
 
