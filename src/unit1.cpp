@@ -44,6 +44,7 @@ void PosunDovnutra(QGroupBox* skupina)
 TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
 {
     Form1 = this;
+    NastavPismo();
     ui.setupUi(this);
     Timer1 = new TTimer(this);
     NastavVzhlad();
@@ -58,17 +59,27 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::NastavVzhlad()
+// Set before the controls are made, so they take it up as they are created.
+void TForm1::NastavPismo()
 {
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(QStringLiteral(":/ikona.png")));
-    move(117, 25);
     // The stored layout was measured with a small sans-serif face; Fusion's larger default
     // would cut the captions of the narrow radio buttons.
     QFont pismo(QStringLiteral("Arial"));
     pismo.setPixelSize(12);
     setFont(pismo);
+}
+
+void TForm1::NastavVzhlad()
+{
+    // Small sizes only: the window manager scales them, and the start does not wait for a
+    // 256-pixel picture to be decoded.
+    QIcon ikona;
+    for (int velkost : {16, 32, 48, 64})
+        ikona.addFile(QStringLiteral(":/ikona-%1.png").arg(velkost), QSize(velkost, velkost));
+    setWindowIcon(ikona);
+    move(117, 25);
     for (QLabel* l : {ui.Label2, ui.Label3, ui.Label4})
         l->setFont(ArialNarrow(16));
     for (QLabel* l : {ui.Label1, ui.Label5, ui.Label6, ui.Label7, ui.Label8, ui.Label9, ui.Label10,

@@ -54,6 +54,7 @@ protected:
 private:
     void PrevezmiVolby();
     void VyrovnajPar(qint32& skore, QLabel* label);
+    void NastavPismo();
     void NastavVzhlad();
     void PripojUdalosti();
     void VyrovnajPanely();
