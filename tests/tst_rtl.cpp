@@ -3,6 +3,9 @@
 #include "rtl.h"
 
 #include <QFile>
+#include <QImageReader>
+
+#include <array>
 #include <QtTest>
 
 class TestRtl : public QObject {
@@ -18,6 +21,8 @@ private slots:
     void fileLookupIgnoresCase();
     void unreadablePictures_data();
     void unreadablePictures();
+    void bmpRowOrderAndPadding_data();
+    void bmpRowOrderAndPadding();
 };
 
 void TestRtl::strToInt_data()
@@ -160,6 +165,62 @@ void TestRtl::unreadablePictures()
     } catch (const rtl::EFOpenError& e) {
         QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"Zly.bmp\""));
     }
+}
+
+namespace {
+// A 24-bit BI_RGB picture of 3 x 2 pixels, written by hand: rows padded to 12 bytes, stored
+// bottom-up for a positive height and top-down for a negative one.
+QByteArray Bmp3x2(bool zhoraNadol)
+{
+    const QRgb horny[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const QRgb dolny[3] = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)};
+    QByteArray pixely;
+    for (const QRgb* riadok : zhoraNadol ? std::array{horny, dolny} : std::array{dolny, horny}) {
+        for (int x = 0; x < 3; ++x)
+            for (int zlozka : {qBlue(riadok[x]), qGreen(riadok[x]), qRed(riadok[x])})
+                pixely += char(zlozka);
+        pixely += QByteArray(3, '\0');
+    }
+    QByteArray h(54, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(54 + pixely.size(), h.data() + 2);
+    qToLittleEndian<quint32>(54, h.data() + 10);
+    qToLittleEndian<quint32>(40, h.data() + 14);
+    qToLittleEndian<qint32>(3, h.data() + 18);
+    qToLittleEndian<qint32>(zhoraNadol ? -2 : 2, h.data() + 22);
+    qToLittleEndian<quint16>(1, h.data() + 26);
+    qToLittleEndian<quint16>(24, h.data() + 28);
+    return h + pixely;
+}
+} // namespace
+
+void TestRtl::bmpRowOrderAndPadding_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::newRow("bottom-up") << Bmp3x2(false);
+    QTest::newRow("top-down") << Bmp3x2(true);
+}
+
+void TestRtl::bmpRowOrderAndPadding()
+{
+    QFETCH(QByteArray, obsah);
+    Priecinok priecinok(false);
+    QFile subor(QStringLiteral("maly.bmp"));
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    subor.write(obsah);
+    subor.close();
+    const QImage obrazok = rtl::NacitajBmp(QStringLiteral("maly.bmp"));
+    QCOMPARE(obrazok.size(), QSize(3, 2));
+    QCOMPARE(obrazok.format(), QImage::Format_RGB32);
+    QCOMPARE(obrazok.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(obrazok.pixel(2, 0), qRgb(0, 0, 255));
+    QCOMPARE(obrazok.pixel(0, 1), qRgb(10, 20, 30));
+    QCOMPARE(obrazok.pixel(2, 1), qRgb(70, 80, 90));
+    // The general reader, which takes every other kind of BMP, sees the same picture.
+    QImage vseobecne;
+    QVERIFY(QImageReader(QStringLiteral("maly.bmp"), "bmp").read(&vseobecne));
+    QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
 }
 
 QTEST_GUILESS_MAIN(TestRtl)
