@@ -101,15 +101,17 @@ void SetChybovaSprava(std::function<void(const QString&)> nahrada)
     NahradaChyby() = std::move(nahrada);
 }
 
-void Chran(const std::function<void()>& handler)
+void OhlasZachytenu()
 {
     try {
-        handler();
+        throw;
     } catch (const rtl::Exception& e) {
         ChybovaSprava(e.Message());
     } catch (const std::bad_alloc&) {
         ChybovaSprava(QStringLiteral("Out of memory"));
     } catch (const std::exception& e) {
         ChybovaSprava(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ChybovaSprava(QStringLiteral("Unknown exception"));
     }
 }

@@ -40,5 +40,15 @@ QString TextChyby(const QString& sprava);
 void ChybovaSprava(const QString& sprava);
 void SetChybovaSprava(std::function<void(const QString&)> nahrada);
 
+// Shows the failure that is being handled (inside a catch block) in the error report.
+void OhlasZachytenu();
+
 // Runs a handler; whatever failure leaves it goes to the error report.
-void Chran(const std::function<void()>& handler);
+template <class F> void Chran(F&& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        OhlasZachytenu();
+    }
+}
