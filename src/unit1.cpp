@@ -59,11 +59,11 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-// Set before the controls are made, so they take it up as they are created.
+// Set before the controls are made, so they take it up as they are created. Where Arial and
+// Arial Narrow are missing, fontconfig's metric aliases give Liberation Sans and Liberation Sans
+// Narrow (fonts-liberation), which keep their widths.
 void TForm1::NastavPismo()
 {
-    QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     // The stored layout was measured with a small sans-serif face; Fusion's larger default
     // would cut the captions of the narrow radio buttons.
     QFont pismo(QStringLiteral("Arial"));
