@@ -193,20 +193,30 @@ void TestHra::newGameTakesOptions()
 
 void TestHra::wholeTwoPlayerGame_data()
 {
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<int>("sirka");
     QTest::addColumn<QList<int>>("vlastnici"); // who finds each pair, in order
     QTest::addColumn<QString>("vysledok");
-    QTest::newRow("6 : 4") << QList<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 1} << "Vyhral Hráč 1 so skóre 6";
-    QTest::newRow("5 : 5") << QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2} << "Remíza so skóre 5";
-    QTest::newRow("3 : 7") << QList<int>{1, 2, 1, 2, 2, 2, 1, 2, 2, 2} << "Vyhral Hráč 2 so skóre 7";
+    QTest::newRow("5x4 easy 6 : 4") << 1 << 5 << QList<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 1} << "Vyhral Hráč 1 so skóre 6";
+    QTest::newRow("5x4 easy 5 : 5") << 1 << 5 << QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2} << "Remíza so skóre 5";
+    QTest::newRow("5x4 easy 3 : 7") << 1 << 5 << QList<int>{1, 2, 1, 2, 2, 2, 1, 2, 2, 2} << "Vyhral Hráč 2 so skóre 7";
+    QTest::newRow("7x4 medium 7 : 7") << 2 << 7 << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
+                                      << "Remíza so skóre 7";
+    QTest::newRow("9x4 hard 10 : 8") << 3 << 9
+        << QList<int>{2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1} << "Vyhral Hráč 1 so skóre 10";
 }
 
 // The sides play at one mouse; a side that is not to find the next pair gives the turn away.
 void TestHra::wholeTwoPlayerGame()
 {
+    QFETCH(int, uroven);
+    QFETCH(int, sirka);
     QFETCH(QList<int>, vlastnici);
     QFETCH(QString, vysledok);
     auto& ui = okno_->ui;
-    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    NovaHra(ui.RadioButton2, uroven, ui.RadioButton3,
+            sirka == 5 ? ui.RadioButton6 : sirka == 7 ? ui.RadioButton7 : ui.RadioButton8);
+    QCOMPARE(Nenajdene().size(), 4 * sirka);
     int tahy = 0;
     for (int vlastnik : vlastnici) {
         while (NaTahu() != vlastnik) {
@@ -226,7 +236,8 @@ void TestHra::wholeTwoPlayerGame()
     QCOMPARE(ui.Label5->text(), QString::number(Skore1));
     QCOMPARE(ui.Label6->text(), QString::number(Skore2));
     QCOMPARE(spravy_, QStringList{vysledok});
-    QCOMPARE(pauzy_, QList<int>(tahy, 1000));
+    QCOMPARE(pauzy_, QList<int>(tahy, Cas));
+    QCOMPARE(Cas, uroven == 1 ? 1000 : uroven == 2 ? 750 : 500);
 
     // Every later click on the board says it again, whatever the button.
     Klikni(Bunka(0, 0), Qt::RightButton);
