@@ -15,6 +15,9 @@ constexpr QRgb kBiela = 0xffffffff;
 void UlozPas(const QString& meno, int tvare, int vyska = 100);
 void UlozPozadie(const QString& meno = QStringLiteral("pozadie.bmp"), QRgb farba = kFarbaPozadia);
 
+// The game state as the program starts with it, so that each test begins on a clean slate.
+void VynulujStav();
+
 class Priecinok {
 public:
     // Makes the folder current and, unless told otherwise, puts sorvik1..3 and the back in it.

@@ -99,11 +99,7 @@ private:
 
 void TestHra::init()
 {
-    Plocha.reset();
-    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
-    Sorvik.clear();
-    KtoHra = false;
-    Sekundy = 0;
+    VynulujStav();
     spravy_.clear();
     chyby_.clear();
     pauzy_.clear();

@@ -93,11 +93,7 @@ private:
 
 void TestKrokPC::init()
 {
-    Plocha.reset();
-    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
-    Sorvik.clear();
-    KtoHra = false;
-    Sekundy = 0;
+    VynulujStav();
     pauzy_.clear();
     spravy_.clear();
     chyby_.clear();

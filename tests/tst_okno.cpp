@@ -3,18 +3,6 @@
 
 #include <QtTest>
 
-namespace {
-// Game state as the program starts with it; each test builds its window on a clean slate.
-void VynulujStav()
-{
-    Plocha.reset();
-    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
-    Sorvik.clear();
-    KtoHra = false;
-    Sekundy = 0;
-}
-} // namespace
-
 class TestOkno : public QObject {
     Q_OBJECT
 private slots:

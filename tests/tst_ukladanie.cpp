@@ -105,11 +105,7 @@ private:
 
 void TestUkladanie::init()
 {
-    Plocha.reset();
-    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
-    Sorvik.clear();
-    KtoHra = false;
-    Sekundy = 0;
+    VynulujStav();
     spravy_.clear();
     chyby_.clear();
     pauzy_.clear();
