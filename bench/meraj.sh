@@ -4,12 +4,12 @@
 # and range of the time to the first complete frame, of the peak resident memory and of the CPU
 # time used in 5 s of idling, and for the game the time from a press on a card until its face
 # is on the screen. Not a test: it fails nothing.
-#   bench/meraj.sh [N]       (default 9; builds build/ and build-bench/ first)
+#   bench/meraj.sh [N]       (default 9; builds build-meranie/ and build-bench/ first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-9}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=OFF >/dev/null
-cmake --build build -j2 --target project1 >/dev/null
+cmake -S . -B build-meranie -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=OFF >/dev/null
+cmake --build build-meranie -j2 --target project1 >/dev/null
 cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-bench -j2 >/dev/null
 
@@ -22,8 +22,8 @@ export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
 unset QT_QPA_PLATFORM
 
 for i in $(seq "$n"); do
-  (cd build && ../build-bench/meraj --klik ./project1) >>"$vysledky/hra"
-  (cd build && ../build-bench/meraj ../build-bench/minimalne_okno) >>"$vysledky/minimalne"
+  (cd build-meranie && ../build-bench/meraj --klik ./project1) >>"$vysledky/hra"
+  (cd build-meranie && ../build-bench/meraj ../build-bench/minimalne_okno) >>"$vysledky/minimalne"
   echo "run $i of $n done" >&2
 done
 

@@ -191,12 +191,14 @@ void TestHra::wholeTwoPlayerGame_data()
 {
     QTest::addColumn<int>("uroven");
     QTest::addColumn<int>("sirka");
-    QTest::addColumn<QList<int>>("vlastnici"); // who finds each pair, in order
+    // Who finds each pair, in order; the last two by the same side, since a side cannot give the
+    // turn away once a single pair is left.
+    QTest::addColumn<QList<int>>("vlastnici");
     QTest::addColumn<QString>("vysledok");
     QTest::newRow("5x4 easy 6 : 4") << 1 << 5 << QList<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 1} << "Vyhral Hráč 1 so skóre 6";
     QTest::newRow("5x4 easy 5 : 5") << 1 << 5 << QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2} << "Remíza so skóre 5";
     QTest::newRow("5x4 easy 3 : 7") << 1 << 5 << QList<int>{1, 2, 1, 2, 2, 2, 1, 2, 2, 2} << "Vyhral Hráč 2 so skóre 7";
-    QTest::newRow("7x4 medium 7 : 7") << 2 << 7 << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}
+    QTest::newRow("7x4 medium 7 : 7") << 2 << 7 << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2}
                                       << "Remíza so skóre 7";
     QTest::newRow("9x4 hard 10 : 8") << 3 << 9
         << QList<int>{2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1} << "Vyhral Hráč 1 so skóre 10";
