@@ -1,0 +1,21 @@
+"""The error report's Cancel ends the program at once: a broken saved game is loaded through the
+real file dialog, and Cancel is pressed in the report that follows."""
+import unittest
+
+import okno
+from subory import ZLA
+
+
+class Zrusenie(unittest.TestCase):
+    def test_cancel_v_hlaseni_ukonci_hru(self):
+        with okno.Sedenie() as s:
+            s.klikni_prvok("push button", "Nahrať hru")
+            s.vyber_subor(ZLA)
+            okno.cakaj(lambda: s.prvky("alert"), "the error report")
+            s.klikni_prvok("push button", "Cancel")
+            okno.cakaj(lambda: s.hra.poll() is not None, "the game to end", limit=10)
+            self.assertNotEqual(s.hra.returncode, 0)
+
+
+if __name__ == "__main__":
+    okno.hlavny()
