@@ -87,9 +87,9 @@ void paintSunflower(QPainter &p, QPointF c, double r)
 
 } // namespace
 
-QImage cardBack()
+QImage cardBack(int scale)
 {
-    return renderFace([](QPainter &p) { paintBack(p); });
+    return renderFace([](QPainter &p) { paintBack(p); }, scale);
 }
 
 QImage icon(int size)

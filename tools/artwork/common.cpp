@@ -65,28 +65,30 @@ bool writeBmp24(const QImage &src, const QString &path)
     return f.write(b) == b.size();
 }
 
-QImage renderFace(const FacePainter &paint)
+QImage renderFace(const FacePainter &paint, int scale)
 {
-    QImage big(kFace * kSuper, kFace * kSuper, QImage::Format_ARGB32_Premultiplied);
+    const int side = kFace * scale;
+    QImage big(side * kSuper, side * kSuper, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::white);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(kSuper, kSuper);
+        p.scale(kSuper * scale, kSuper * scale);
         paint(p);
     }
-    return big.scaled(kFace, kFace, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return big.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage makeStrip(const std::vector<QImage> &faces)
+QImage makeStrip(const std::vector<QImage> &faces, int scale)
 {
-    QImage strip(kFace * kFaces, kFace, QImage::Format_RGB32);
+    const int side = kFace * scale;
+    QImage strip(side * kFaces, side, QImage::Format_RGB32);
     strip.fill(Qt::white);
     QPainter p(&strip);
     for (size_t i = 0; i < faces.size() && i < size_t(kFaces); ++i)
-        p.drawImage(int(i) * kFace, 0, faces[i]);
+        p.drawImage(int(i) * side, 0, faces[i]);
     return strip;
 }
 

@@ -23,12 +23,13 @@ constexpr int kSuper = 4;
 bool writeBmp24(const QImage &img, const QString &path);
 
 // Paints one face: `paint` draws in 0..100 coordinates on a kSuper times
-// larger canvas, which is then averaged down to 100 x 100.
+// larger canvas, which is then averaged down to 100 x 100, or to 200 x 200
+// for the double-size pictures of high-density screens (scale 2).
 using FacePainter = std::function<void(QPainter &)>;
-QImage renderFace(const FacePainter &paint);
+QImage renderFace(const FacePainter &paint, int scale = 1);
 
 // Places the faces side by side into one strip of kFaces faces.
-QImage makeStrip(const std::vector<QImage> &faces);
+QImage makeStrip(const std::vector<QImage> &faces, int scale = 1);
 
 // Font families loaded from the Debian font files; set by loadFonts().
 struct Fonts {

@@ -54,13 +54,19 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    ok &= save(makeStrip(silhouetteFaces()), out, "sorvik1.bmp", 1800, 100);
-    ok &= save(makeStrip(meadowFaces()), out, "sorvik2.bmp", 1800, 100);
-    ok &= save(makeStrip(prehistoricFaces()), out, "sorvik3.bmp", 1800, 100);
-    ok &= save(cardBack(), out, "pozadie.bmp", 100, 100);
-    ok &= save(silhouettePreview(), out, "nahlad1.bmp", 100, 100);
-    ok &= save(meadowPreview(), out, "nahlad2.bmp", 100, 100);
-    ok &= save(prehistoricPreview(), out, "nahlad3.bmp", 100, 100);
+    // The standard pictures, and beside each its double-size partner name@2x.bmp for screens
+    // of two device pixels to a pixel.
+    for (int scale : { 1, 2 }) {
+        const QString suffix = scale == 1 ? QString(".bmp") : QString("@2x.bmp");
+        const int face = kFace * scale;
+        ok &= save(makeStrip(silhouetteFaces(scale), scale), out, "sorvik1" + suffix, kFaces * face, face);
+        ok &= save(makeStrip(meadowFaces(scale), scale), out, "sorvik2" + suffix, kFaces * face, face);
+        ok &= save(makeStrip(prehistoricFaces(scale), scale), out, "sorvik3" + suffix, kFaces * face, face);
+        ok &= save(cardBack(scale), out, "pozadie" + suffix, face, face);
+        ok &= save(silhouettePreview(scale), out, "nahlad1" + suffix, face, face);
+        ok &= save(meadowPreview(scale), out, "nahlad2" + suffix, face, face);
+        ok &= save(prehistoricPreview(scale), out, "nahlad3" + suffix, face, face);
+    }
     ok &= save(icon(256), out, "ikona.png", 256, 256);
     for (int s : { 16, 24, 32, 48, 64, 128, 256 })
         ok &= save(icon(s), out, QString("ikona-%1.png").arg(s), s, s);

@@ -721,15 +721,15 @@ const Face kFacesList[kFaces] = {
 
 } // namespace
 
-std::vector<QImage> meadowFaces()
+std::vector<QImage> meadowFaces(int scale)
 {
     std::vector<QImage> faces;
     for (Face f : kFacesList)
-        faces.push_back(renderFace(f));
+        faces.push_back(renderFace(f, scale));
     return faces;
 }
 
-QImage meadowPreview()
+QImage meadowPreview(int scale)
 {
-    return renderFace(whiteHorseFace);
+    return renderFace(whiteHorseFace, scale);
 }

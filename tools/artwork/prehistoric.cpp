@@ -629,8 +629,9 @@ const Creature kCreatures[kFaces] = {
 };
 
 // The label is drawn at the final size, so the glyphs are hinted to whole
-// pixels and stay sharp; long names get a smaller size to fit the card.
-void label(QImage &img, const QString &name)
+// pixels and stay sharp; long names get a smaller size to fit the card. The
+// size is chosen by the standard card, so both sizes of a face say the same.
+void label(QImage &img, const QString &name, int scale)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -643,29 +644,31 @@ void label(QImage &img, const QString &name)
         if (QFontMetricsF(f).horizontalAdvance(name) <= 94)
             break;
     }
+    f.setPixelSize(f.pixelSize() * scale);
     p.setFont(f);
     p.setPen(QColor(72, 40, 16));
-    p.drawText(QRectF(0, kBand + 1, 100, 100 - kBand - 1), Qt::AlignCenter, name);
+    p.drawText(QRectF(0, (kBand + 1) * scale, 100 * scale, (100 - kBand - 1) * scale),
+               Qt::AlignCenter, name);
 }
 
-QImage face(const Creature &cr)
+QImage face(const Creature &cr, int scale)
 {
-    QImage img = renderFace(cr.paint);
-    label(img, QString::fromUtf8(cr.name));
+    QImage img = renderFace(cr.paint, scale);
+    label(img, QString::fromUtf8(cr.name), scale);
     return img;
 }
 
 } // namespace
 
-std::vector<QImage> prehistoricFaces()
+std::vector<QImage> prehistoricFaces(int scale)
 {
     std::vector<QImage> faces;
     for (const Creature &c : kCreatures)
-        faces.push_back(face(c));
+        faces.push_back(face(c, scale));
     return faces;
 }
 
-QImage prehistoricPreview()
+QImage prehistoricPreview(int scale)
 {
-    return face(kCreatures[0]);
+    return face(kCreatures[0], scale);
 }

@@ -32,7 +32,7 @@ const Animal kAnimals[kFaces] = {
     { "\U0001F98C", true },  // deer
 };
 
-QImage face(const Animal &a)
+QImage face(const Animal &a, int scale)
 {
     QImage shape = silhouette(glyph(QString::fromUtf8(a.glyph)), Qt::black);
     if (a.mirror)
@@ -40,20 +40,20 @@ QImage face(const Animal &a)
     return renderFace([&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 100, 100), Qt::white);
         drawFitted(p, shape, QRectF(8, 8, 84, 84));
-    });
+    }, scale);
 }
 
 } // namespace
 
-std::vector<QImage> silhouetteFaces()
+std::vector<QImage> silhouetteFaces(int scale)
 {
     std::vector<QImage> faces;
     for (const Animal &a : kAnimals)
-        faces.push_back(face(a));
+        faces.push_back(face(a, scale));
     return faces;
 }
 
-QImage silhouettePreview()
+QImage silhouettePreview(int scale)
 {
-    return face(kAnimals[0]);
+    return face(kAnimals[0], scale);
 }
