@@ -25,6 +25,8 @@ public:
     void FillRect(const QRect& r);
 
     const QImage& Plocha() const { return plocha_; }
+    // Device pixels to a pixel of the surface; coordinates are always in pixels.
+    qreal Pomer() const { return plocha_.devicePixelRatio(); }
 
     // Called after every drawing operation, so whoever shows the surface can refresh it.
     std::function<void()> PriZmene;

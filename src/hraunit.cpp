@@ -2,14 +2,18 @@
 
 #include "rtl.h"
 
+#include <map>
+#include <optional>
 #include <utility>
 
 TKarty Pole;
 
-std::unique_ptr<TBitmap> TvarKarty(const QImage& pas, qint32 k)
+std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer)
 {
+    const int strana = VelkostKarty * pas.Mierka;
     return std::make_unique<TBitmap>(
-        pas.convertToFormat(QImage::Format_RGB32).copy(VelkostKarty * k, 0, VelkostKarty, VelkostKarty));
+        NaPomer(pas.Obrazok.convertToFormat(QImage::Format_RGB32).copy(strana * k, 0, strana, strana),
+                QSize(VelkostKarty, VelkostKarty), pomer));
 }
 
 // Row-major order: rows top to bottom, columns left to right; every rule of the board counts so.
@@ -50,11 +54,13 @@ TPlocha::~TPlocha() = default;
 
 void TPlocha::NacitanieBMP(const QString& P)
 {
-    const TBitmap Bitmapa = rtl::NacitajBmp(P);
+    const qreal pomer = Canvas->Pomer();
+    const TPas Bitmapa = NacitajPas(P, pomer);
     Tvare.clear();
+    Sada = P;
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
-        auto tvar = TvarKarty(Bitmapa, Znacka);
+        auto tvar = TvarKarty(Bitmapa, Znacka, pomer);
         bunka.Bmp = tvar.get();
         bunka.Otocene = false;
         bunka.Najdene = false;
@@ -81,7 +87,7 @@ void TPlocha::Kresli()
     // The card back is read anew on every redraw; when the file fails, the empty back that
     // replaced the old one stays and the cells keep what they show.
     Pozadie = std::make_unique<TBitmap>();
-    *Pozadie = rtl::NacitajBmp(QStringLiteral("pozadie.bmp"));
+    *Pozadie = ObrazokPrePomer(QStringLiteral("pozadie.bmp"), Canvas->Pomer());
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
         const QRect r = Bunka(x, y);
         if (!bunka.Najdene)
@@ -144,4 +150,44 @@ bool TPlocha::KoniecHry() const
     qint32 Vsetky = 0;
     PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Vsetky += bunka.Najdene ? 1 : 0; });
     return Vsetky == Vyska * Sirka;
+}
+
+// Each face is replaced in place, so the cells keep pointing at it. When the card set or the
+// back cannot be read now (a file removed while the game runs), the pictures at hand are
+// scaled instead: a change of screen never fails.
+void TPlocha::PrekrojTvare(qreal pomer)
+{
+    std::map<const TBitmap*, qint32> oznacenia;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { oznacenia[bunka.Bmp] = bunka.Oznacenie; });
+    std::optional<TPas> pas;
+    try {
+        pas = NacitajPas(Sada, pomer);
+    } catch (const rtl::Exception&) {
+    }
+    for (const auto& tvar : Tvare) {
+        const auto oznacenie = oznacenia.find(tvar.get());
+        if (pas && oznacenie != oznacenia.end())
+            *tvar = *TvarKarty(*pas, oznacenie->second, pomer);
+        else
+            *tvar = NaPomer(*tvar, QSize(VelkostKarty, VelkostKarty), pomer);
+    }
+}
+
+void TPlocha::Prekresli()
+{
+    const qreal pomer = Canvas->Pomer();
+    PrekrojTvare(pomer);
+    try {
+        Pozadie = std::make_unique<TBitmap>(ObrazokPrePomer(QStringLiteral("pozadie.bmp"), pomer));
+    } catch (const rtl::Exception&) {
+        if (Pozadie)
+            *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
+    }
+    PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
+        const QRect r = Bunka(x, y);
+        if (bunka.Najdene)
+            Canvas->Rectangle(r.left(), r.top(), r.left() + VelkostKarty, r.top() + VelkostKarty);
+        else
+            Canvas->Draw(r.left(), r.top(), bunka.Otocene ? bunka.Bmp : Pozadie.get());
+    });
 }

@@ -7,9 +7,13 @@
 //
 // Cell (x, y) covers the 100 x 100 pixels at (100x, 100y) of the canvas; Karty[y][x] holds it.
 // Card ids run 0 .. 2*Sirka-1 and each lies on exactly two cells.
+//
+// On a canvas of more than one device pixel to a pixel (TCanvas::Pomer) the faces and the back
+// hold device pixels, read as mierka.h describes, and still cover 100 x 100 pixels of a cell.
 #pragma once
 
 #include "canvas.h"
+#include "mierka.h"
 
 #include <QString>
 
@@ -32,9 +36,10 @@ using TKarty = std::vector<std::vector<TZaznam>>;
 // Lines 1 to 8 of a saved game, as read.
 using TLoad = std::array<QString, 8>;
 
-// Face k of a card-set strip: its pixels x = 100k .. 100k+99, y = 0 .. 99; black wherever the
-// strip does not reach, as a new bitmap is.
-std::unique_ptr<TBitmap> TvarKarty(const QImage& pas, qint32 k);
+// Face k of a card-set strip: its pixels x = 100k .. 100k+99, y = 0 .. 99 (of a double-size
+// strip, twice those), black wherever the strip does not reach, as a new bitmap is; in device
+// pixels of `pomer`.
+std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer);
 
 // The staging grid of a load; empty at every other time.
 extern TKarty Pole;
@@ -60,6 +65,9 @@ public:
     void Save(const QString& Subor, bool KtoHra, qint32 Skore1, qint32 Skore2, qint32 Hraci,
               const QString& Sorvik) const;
     TLoad Load(const QString& Subor);
+    // After the canvas has changed its ratio: faces and back again for the new ratio, and every
+    // card drawn as it lies (face up, face down or removed).
+    void Prekresli();
 
     std::unique_ptr<TBitmap> Pozadie;
     qint32 Sirka = 0;
@@ -77,6 +85,10 @@ public:
 private:
     // Every face image of the current cut, each released once, whatever the cells point at.
     std::vector<std::unique_ptr<TBitmap>> Tvare;
+    // The card set the faces were cut from, so that a change of ratio can cut them again.
+    QString Sada;
+
+    void PrekrojTvare(qreal pomer);
 
     // A load's new board, made whole before it replaces this one (hraunit_subor.cpp).
     struct Stav;

@@ -24,6 +24,7 @@ struct TPlocha::Stav {
     TKarty Karty;
     std::vector<std::unique_ptr<TBitmap>> Tvare;
     std::unique_ptr<TBitmap> Pozadie;
+    QString Sada;
 };
 
 void TPlocha::Vymen(Stav& stav) noexcept
@@ -34,6 +35,7 @@ void TPlocha::Vymen(Stav& stav) noexcept
     std::swap(Karty, stav.Karty);
     std::swap(Tvare, stav.Tvare);
     std::swap(Pozadie, stav.Pozadie);
+    std::swap(Sada, stav.Sada);
 }
 
 namespace {
@@ -159,20 +161,20 @@ void KontrolujHlavicku(const TLoad& hlavicka)
 
 // Line 5 names a picture of the current folder: a saved game must not make the game open a file
 // anywhere else.
-QImage NacitajSadu(const QString& meno)
+TPas NacitajSadu(const QString& meno, qreal pomer)
 {
     if (meno.contains(u'/') || meno.contains(u'\\') || meno == QLatin1String(".."))
         throw rtl::EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(rtl::Citat(meno)));
-    return rtl::NacitajBmp(meno);
+    return NacitajPas(meno, pomer);
 }
 
 // One face per id, cut from the picture already read, so nothing can fail once the board starts
 // to change.
-std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const QImage& pas, qint32 sirka)
+std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)
 {
     std::vector<std::unique_ptr<TBitmap>> tvare;
     for (qint32 id = 0; id < 2 * sirka; ++id)
-        tvare.push_back(TvarKarty(pas, id));
+        tvare.push_back(TvarKarty(pas, id, pomer));
     return tvare;
 }
 
@@ -204,13 +206,14 @@ TLoad TPlocha::Load(const QString& Subor)
 {
     const VyprazdniPole upratanie;
     const Obsah obsah = PrecitajSubor(Subor);
-    const QImage pas = NacitajSadu(obsah.Hlavicka[4]);
+    const TPas pas = NacitajSadu(obsah.Hlavicka[4], Canvas->Pomer());
     KontrolujHlavicku(obsah.Hlavicka);
     Stav novy;
     novy.Sirka = obsah.Sirka;
     novy.Uroven = obsah.Uroven;
     novy.Cas = obsah.Cas;
-    novy.Tvare = VystrihniTvare(pas, obsah.Sirka);
+    novy.Tvare = VystrihniTvare(pas, obsah.Sirka, Canvas->Pomer());
+    novy.Sada = obsah.Hlavicka[4];
     for (auto& rad : Pole)
         for (TZaznam& bunka : rad)
             bunka.Bmp = novy.Tvare[size_t(bunka.Oznacenie)].get();

@@ -8,12 +8,32 @@
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        plocha_ = QImage(size(), QImage::Format_RGB32);
-        plocha_.fill(Qt::white);
+        plocha_ = NovaPlocha(size());
         canvas_ = std::make_unique<TCanvas>(plocha_);
         canvas_->PriZmene = [this] { update(); };
     }
     return canvas_.get();
+}
+
+QImage TImage::NovaPlocha(QSize velkost) const
+{
+    const qreal pomer = devicePixelRatioF();
+    QImage plocha(velkost * pomer, QImage::Format_RGB32);
+    plocha.setDevicePixelRatio(pomer);
+    plocha.fill(Qt::white);
+    return plocha;
+}
+
+bool TImage::event(QEvent* udalost)
+{
+    const bool vysledok = QWidget::event(udalost);
+    if (udalost->type() == QEvent::ScreenChangeInternal && canvas_
+        && plocha_.devicePixelRatio() != devicePixelRatioF()) {
+        plocha_ = NovaPlocha(plocha_.deviceIndependentSize().toSize());
+        emit PomerZmeneny();
+        update();
+    }
+    return vysledok;
 }
 
 void TImage::paintEvent(QPaintEvent*)

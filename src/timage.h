@@ -1,6 +1,8 @@
 // The board image: a drawing surface that keeps what the board paints on it and shows it
 // unscaled from its top-left corner. The surface is made at the widget's size the first time
 // the canvas is fetched and keeps that size; narrowing the widget only shows less of it.
+// It holds the device pixels of the screen the window is on; when the window moves to a screen
+// of another ratio, the surface is made anew, white, and PomerZmeneny asks for a redraw.
 #pragma once
 
 #include "canvas.h"
@@ -24,13 +26,17 @@ signals:
     // and the point within the image.
     void MouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
     void MouseUp(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+    void PomerZmeneny();
 
 protected:
+    bool event(QEvent* udalost) override;
     void paintEvent(QPaintEvent* udalost) override;
     void mousePressEvent(QMouseEvent* udalost) override;
     void mouseReleaseEvent(QMouseEvent* udalost) override;
 
 private:
+    QImage NovaPlocha(QSize velkost) const;
+
     QImage plocha_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -48,6 +48,8 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     ui.setupUi(this);
     Timer1 = new TTimer(this);
     NastavVzhlad();
+    if (devicePixelRatioF() > 1)
+        NastavNahlady();
     PripojUdalosti();
     Chran([this] { FormCreate(); });
 }
@@ -105,6 +107,7 @@ void TForm1::PripojUdalosti()
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
                 Chran([&] { Image4MouseUp(b, s, x, y); });
             });
+    connect(ui.Image4, &TImage::PomerZmeneny, this, [this] { Chran([this] { ZmenaPomeru(); }); });
     connect(Timer1, &TTimer::OnTimer, this, [this] { Chran([this] { Timer1Timer(); }); });
 }
 

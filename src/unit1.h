@@ -58,6 +58,8 @@ private:
     void NastavVzhlad();
     void PripojUdalosti();
     void VyrovnajPanely();
+    void NastavNahlady();
+    void ZmenaPomeru();
 };
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.

@@ -1,0 +1,53 @@
+#include "mierka.h"
+
+#include "rtl.h"
+
+QString MenoDvojnasobku(const QString& meno)
+{
+    const qsizetype bodka = meno.lastIndexOf(u'.');
+    if (bodka < 0 || bodka < meno.lastIndexOf(u'/'))
+        return meno + QStringLiteral("@2x");
+    return meno.left(bodka) + QStringLiteral("@2x") + meno.mid(bodka);
+}
+
+namespace {
+// The partner of a standard picture of `velkost` pixels, or a null image when there is none
+// of exactly twice that size.
+QImage Partner(const QString& meno, QSize velkost)
+{
+    try {
+        QImage partner = rtl::NacitajBmp(MenoDvojnasobku(meno));
+        if (partner.size() == 2 * velkost)
+            return partner;
+    } catch (const rtl::Exception&) {
+    }
+    return {};
+}
+} // namespace
+
+TPas NacitajPas(const QString& meno, qreal pomer)
+{
+    TPas pas{rtl::NacitajBmp(meno), 1};
+    if (pomer > 1) {
+        if (QImage partner = Partner(meno, pas.Obrazok.size()); !partner.isNull())
+            pas = TPas{std::move(partner), 2};
+    }
+    return pas;
+}
+
+QImage ObrazokPrePomer(const QString& meno, qreal pomer)
+{
+    const TPas pas = NacitajPas(meno, pomer);
+    return NaPomer(pas.Obrazok, pas.Obrazok.size() / pas.Mierka, pomer);
+}
+
+QImage NaPomer(QImage obrazok, QSize standard, qreal pomer)
+{
+    if (obrazok.isNull())
+        return obrazok;
+    const QSize zariadenie = standard * pomer;
+    if (obrazok.size() != zariadenie)
+        obrazok = obrazok.scaled(zariadenie, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    obrazok.setDevicePixelRatio(pomer);
+    return obrazok;
+}

@@ -1,0 +1,32 @@
+// Pictures for a canvas of more than one device pixel to a pixel.
+//
+// Beside a standard picture "name.bmp" may lie its double-size partner "name@2x.bmp", drawn at
+// twice the width and height. At a ratio above 1 a picture is read from the partner when the
+// partner has exactly that size, and otherwise scaled smoothly from the standard picture; the
+// result holds device pixels and carries the ratio, so it still draws at the standard size in
+// pixels. At a ratio of 1 only the standard picture is read and it comes back as it is.
+// The standard picture is always read first: its failure stays the game's picture error, and a
+// partner that is missing, unreadable or of another size is ignored.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// "sorvik1.bmp" gives "sorvik1@2x.bmp"; it is looked up with letter case ignored, as the
+// standard name is.
+QString MenoDvojnasobku(const QString& meno);
+
+// A card-set strip as read for a ratio: the standard picture, or its partner (Mierka 2).
+struct TPas {
+    QImage Obrazok;
+    int Mierka = 1;
+};
+TPas NacitajPas(const QString& meno, qreal pomer);
+
+// A whole picture, for example the card back or a preview, at `pomer`.
+QImage ObrazokPrePomer(const QString& meno, qreal pomer);
+
+// `obrazok`, which shows a picture of `standard` pixels, made into round(standard * pomer)
+// device pixels (smoothly scaled when its size differs) that draw at the standard size.
+QImage NaPomer(QImage obrazok, QSize standard, qreal pomer);

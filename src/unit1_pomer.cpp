@@ -1,0 +1,26 @@
+// The window on screens of more than one device pixel to a pixel: previews from their
+// double-size pictures, and the board drawn again when the window moves to a screen of another
+// ratio. At a ratio of 1 the previews are the stored layout's own.
+#include "unit1.h"
+
+#include "mierka.h"
+
+#include <QPixmap>
+
+void TForm1::NastavNahlady()
+{
+    const qreal pomer = devicePixelRatioF();
+    int cislo = 1;
+    for (QLabel* nahlad : {ui.Image1, ui.Image2, ui.Image3})
+        nahlad->setPixmap(QPixmap::fromImage(
+            ObrazokPrePomer(QStringLiteral(":/nahlad%1.bmp").arg(cislo++), pomer)));
+}
+
+// Image4 has already made its surface anew at the new ratio; the board's cards keep their
+// places and states.
+void TForm1::ZmenaPomeru()
+{
+    NastavNahlady();
+    if (Plocha)
+        Plocha->Prekresli();
+}

@@ -1,0 +1,178 @@
+// The board and previews on a screen of two device pixels to a pixel (run with
+// QT_SCALE_FACTOR=2): faces and back from the double-size pictures, pixel for pixel, or smoothly
+// scaled from the standard ones; and at a ratio of 1 the double-size pictures are left alone.
+#include "fixtures.h"
+#include "rtl.h"
+#include "unit1.h"
+
+#include <QtTest>
+
+namespace {
+// A picture in which neighbouring pixels differ, so a shifted, scaled or blurred copy shows.
+QImage Vzor(int sirka, int vyska, int semienko)
+{
+    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
+    for (int y = 0; y < vyska; ++y)
+        for (int x = 0; x < sirka; ++x)
+            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
+                                        ((x ^ y) + semienko * 11) & 255));
+    return obrazok;
+}
+
+void Uloz(const QImage& obrazok, const QString& meno)
+{
+    QVERIFY(obrazok.save(meno, "BMP"));
+}
+
+// Part of a picture in device pixels, without its ratio, so pictures of any origin compare.
+QImage Oblast(const QImage& obrazok, const QRect& r)
+{
+    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
+    kus.setDevicePixelRatio(1);
+    return kus;
+}
+
+QImage Zmensene(const QImage& obrazok, int strana)
+{
+    return obrazok.scaled(strana, strana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QRect Bunka2x(int x, int y)
+{
+    return QRect(200 * x, 200 * y, 200, 200);
+}
+} // namespace
+
+class TestOstrost : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void facesAndBackInDevicePixels_data();
+    void facesAndBackInDevicePixels();
+    void previewsFromDoubleSizePictures();
+    void ratioOneLeavesDoubleSizeAlone();
+
+private:
+    QStringList chyby_;
+};
+
+void TestOstrost::init()
+{
+    VynulujStav();
+    chyby_.clear();
+    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
+    rtl::SetSleep([](int) {});
+}
+
+void TestOstrost::cleanup()
+{
+    rtl::SetSleep({});
+    SetChybovaSprava({});
+    VynulujStav();
+}
+
+void TestOstrost::facesAndBackInDevicePixels_data()
+{
+    QTest::addColumn<QString>("pas2x");     // file name of the strip's partner, empty: none
+    QTest::addColumn<QSize>("velkost2x");   // its size
+    QTest::addColumn<QString>("pozadie2x"); // the back's partner
+    QTest::addColumn<bool>("zPartnera");    // whether the partners are to be used
+    QTest::addColumn<bool>("nahratie");     // the board comes from a saved game
+    QTest::newRow("double-size partners") << "sorvik1@2x.bmp" << QSize(3600, 200) << "pozadie@2x.bmp" << true << false;
+    QTest::newRow("partners in other letter case") << "SORVIK1@2X.BMP" << QSize(3600, 200) << "Pozadie@2x.Bmp" << true << false;
+    QTest::newRow("loaded game, partners") << "sorvik1@2x.bmp" << QSize(3600, 200) << "pozadie@2x.bmp" << true << true;
+    QTest::newRow("no partners") << "" << QSize() << "" << false << false;
+    QTest::newRow("loaded game, no partners") << "" << QSize() << "" << false << true;
+    QTest::newRow("partner of standard size") << "sorvik1@2x.bmp" << QSize(1800, 100) << "pozadie@2x.bmp" << false << false;
+    QTest::newRow("partner one pixel short") << "sorvik1@2x.bmp" << QSize(3600, 199) << "pozadie@2x.bmp" << false << false;
+}
+
+// A 9 x 4 game in the window: every back, then every face, against the picture it must show.
+void TestOstrost::facesAndBackInDevicePixels()
+{
+    QFETCH(QString, pas2x);
+    QFETCH(QSize, velkost2x);
+    QFETCH(QString, pozadie2x);
+    QFETCH(bool, zPartnera);
+    QFETCH(bool, nahratie);
+    Priecinok priecinok;
+    const QImage pas = Vzor(1800, 100, 1);
+    const QImage pozadie = Vzor(100, 100, 2);
+    const QImage pasVelky = Vzor(3600, 200, 3);
+    const QImage pozadieVelke = Vzor(200, 200, 4);
+    Uloz(pas, QStringLiteral("sorvik1.bmp"));
+    Uloz(pozadie, QStringLiteral("pozadie.bmp"));
+    if (!pas2x.isEmpty()) {
+        Uloz(pasVelky.copy(QRect(QPoint(), velkost2x)), pas2x);
+        Uloz(pozadieVelke.copy(QRect(QPoint(), velkost2x.height() == 200 ? QSize(200, 200) : QSize(100, 100))),
+             pozadie2x);
+    }
+
+    TForm1 okno;
+    QCOMPARE(okno.devicePixelRatioF(), 2.0);
+    okno.ui.RadioButton8->setChecked(true);
+    okno.Button1Click();
+    if (nahratie) {
+        Plocha->Save(QStringLiteral("hra"), true, 0, 0, 1, QStringLiteral("sorvik1.bmp"));
+        Plocha->Load(QStringLiteral("hra.txt"));
+    }
+    QVERIFY(chyby_.isEmpty());
+    const QImage& obrazok = okno.ui.Image4->Obrazok();
+    QCOMPARE(obrazok.size(), QSize(1804, 800));
+    QCOMPARE(obrazok.devicePixelRatio(), 2.0);
+
+    const QImage ocakavanePozadie = zPartnera ? pozadieVelke : Zmensene(pozadie, 200);
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 9; ++x)
+            QCOMPARE(Oblast(obrazok, Bunka2x(x, y)), ocakavanePozadie);
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 9; ++x) {
+            Plocha->OtocKartu(x, y);
+            const int id = Plocha->Karty[y][x].Oznacenie;
+            const QImage tvar = zPartnera ? Oblast(pasVelky, QRect(200 * id, 0, 200, 200))
+                                          : Zmensene(Oblast(pas, QRect(100 * id, 0, 100, 100)), 200);
+            QCOMPARE(Oblast(obrazok, Bunka2x(x, y)), tvar);
+        }
+}
+
+void TestOstrost::previewsFromDoubleSizePictures()
+{
+    Priecinok priecinok;
+    TForm1 okno;
+    int cislo = 1;
+    for (QLabel* nahlad : {okno.ui.Image1, okno.ui.Image2, okno.ui.Image3}) {
+        const QImage zobrazeny = nahlad->pixmap().toImage();
+        QCOMPARE(zobrazeny.devicePixelRatio(), 2.0);
+        QCOMPARE(Oblast(zobrazeny, zobrazeny.rect()),
+                 rtl::NacitajBmp(QStringLiteral(":/nahlad%1@2x.bmp").arg(cislo++)));
+    }
+}
+
+// A canvas of one device pixel to a pixel: faces and back are the standard pictures, exactly.
+void TestOstrost::ratioOneLeavesDoubleSizeAlone()
+{
+    Priecinok priecinok;
+    const QImage pas = Vzor(1800, 100, 1);
+    const QImage pozadie = Vzor(100, 100, 2);
+    Uloz(pas, QStringLiteral("sorvik2.bmp"));
+    Uloz(pozadie, QStringLiteral("pozadie.bmp"));
+    Uloz(Vzor(3600, 200, 3), QStringLiteral("sorvik2@2x.bmp"));
+    Uloz(Vzor(200, 200, 4), QStringLiteral("pozadie@2x.bmp"));
+    QImage podklad(902, 400, QImage::Format_RGB32);
+    podklad.fill(Qt::black);
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik2.bmp"));
+    QCOMPARE(podklad.size(), QSize(902, 400));
+    QCOMPARE(Oblast(podklad, QRect(0, 0, 100, 100)), pozadie);
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 5; ++x) {
+            plocha.OtocKartu(x, y);
+            const int id = plocha.Karty[y][x].Oznacenie;
+            QCOMPARE(plocha.Karty[y][x].Bmp->devicePixelRatio(), 1.0);
+            QCOMPARE(Oblast(podklad, TPlocha::Bunka(x, y)), Oblast(pas, QRect(100 * id, 0, 100, 100)));
+        }
+}
+
+QTEST_MAIN(TestOstrost)
+#include "tst_ostrost.moc"
