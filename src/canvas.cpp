@@ -19,11 +19,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     QPainter p(&plocha_);
     p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), Brush.Color);
-    p.setPen(Pen.Color);
-    p.drawLine(x1, y1, x2 - 1, y1);
-    p.drawLine(x1, y2 - 1, x2 - 1, y2 - 1);
-    p.drawLine(x1, y1, x1, y2 - 1);
-    p.drawLine(x2 - 1, y1, x2 - 1, y2 - 1);
+    // The outline as four strips one pixel wide: whole pixels at any device pixel ratio, where
+    // a line of the pen would spill half a pixel into the neighbouring cell.
+    for (const QRect& okraj : {QRect(x1, y1, x2 - x1, 1), QRect(x1, y2 - 1, x2 - x1, 1),
+                               QRect(x1, y1, 1, y2 - y1), QRect(x2 - 1, y1, 1, y2 - y1)})
+        p.fillRect(okraj, Pen.Color);
     p.end();
     Zmenene();
 }

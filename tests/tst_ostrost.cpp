@@ -52,6 +52,8 @@ private slots:
     void facesAndBackInDevicePixels();
     void previewsFromDoubleSizePictures();
     void ratioOneLeavesDoubleSizeAlone();
+    void rectangleCoversWholePixels_data();
+    void rectangleCoversWholePixels();
 
 private:
     QStringList chyby_;
@@ -171,6 +173,37 @@ void TestOstrost::ratioOneLeavesDoubleSizeAlone()
             const int id = plocha.Karty[y][x].Oznacenie;
             QCOMPARE(plocha.Karty[y][x].Bmp->devicePixelRatio(), 1.0);
             QCOMPARE(Oblast(podklad, TPlocha::Bunka(x, y)), Oblast(pas, QRect(100 * id, 0, 100, 100)));
+        }
+}
+
+void TestOstrost::rectangleCoversWholePixels_data()
+{
+    QTest::addColumn<qreal>("pomer");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// The outline in the pen's colour on the pixels x1 .. x2-1 by y1 .. y2-1, the inside in the
+// brush's, and not a device pixel beyond.
+void TestOstrost::rectangleCoversWholePixels()
+{
+    QFETCH(qreal, pomer);
+    QImage podklad(QSize(80, 80) * pomer, QImage::Format_RGB32);
+    podklad.setDevicePixelRatio(pomer);
+    podklad.fill(Qt::black);
+    TCanvas canvas(podklad);
+    canvas.Pen.Color = Qt::red;
+    canvas.Brush.Color = Qt::green;
+    canvas.Rectangle(10, 20, 50, 60);
+    for (int j = 0; j < podklad.height(); ++j)
+        for (int i = 0; i < podklad.width(); ++i) {
+            const int x = int(i / pomer);
+            const int y = int(j / pomer);
+            const bool vnutri = x >= 10 && x < 50 && y >= 20 && y < 60;
+            const bool okraj = vnutri && (x == 10 || x == 49 || y == 20 || y == 59);
+            const QColor farba = okraj ? Qt::red : vnutri ? Qt::green : Qt::black;
+            if (podklad.pixel(i, j) != farba.rgb())
+                QCOMPARE(QColor(podklad.pixel(i, j)), farba);
         }
 }
 

@@ -1,0 +1,135 @@
+// The window moving between a screen of one and a screen of two device pixels to a pixel (the
+// offscreen platform with two screens, data/dve_obrazovky.json): the board is drawn again at
+// each ratio, with the same cards in the same states.
+#include "fixtures.h"
+#include "rtl.h"
+#include "unit1.h"
+
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+QImage Vzor(int sirka, int vyska, int semienko)
+{
+    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
+    for (int y = 0; y < vyska; ++y)
+        for (int x = 0; x < sirka; ++x)
+            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
+                                        ((x ^ y) + semienko * 11) & 255));
+    return obrazok;
+}
+
+QImage Oblast(const QImage& obrazok, const QRect& r)
+{
+    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
+    kus.setDevicePixelRatio(1);
+    return kus;
+}
+
+// Each cell's id and states, rows top to bottom.
+QString Karty()
+{
+    QStringList bunky;
+    for (const auto& rad : Plocha->Karty)
+        for (const TZaznam& b : rad)
+            bunky << QStringLiteral("%1%2%3").arg(b.Oznacenie).arg(b.Otocene ? "^" : "").arg(b.Najdene ? "+" : "");
+    return bunky.join(u' ');
+}
+
+void Presun(TForm1& okno, QScreen* obrazovka)
+{
+    okno.windowHandle()->setScreen(obrazovka);
+    QTRY_COMPARE(okno.ui.Image4->Obrazok().devicePixelRatio(), obrazovka->devicePixelRatio());
+}
+} // namespace
+
+class TestObrazovky : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void redrawnAtTheNewRatio();
+};
+
+void TestObrazovky::init()
+{
+    VynulujStav();
+    rtl::SetSleep([](int) {});
+    SetChybovaSprava([](const QString& s) { QFAIL(qPrintable(s)); });
+}
+
+void TestObrazovky::cleanup()
+{
+    SetChybovaSprava({});
+    rtl::SetSleep({});
+    VynulujStav();
+}
+
+// A found pair, a face-up card and face-down cards keep showing as they did, at either ratio.
+void TestObrazovky::redrawnAtTheNewRatio()
+{
+    QList<QScreen*> obrazovky = QGuiApplication::screens();
+    QCOMPARE(obrazovky.size(), 2);
+    if (obrazovky[0]->devicePixelRatio() > obrazovky[1]->devicePixelRatio())
+        std::swap(obrazovky[0], obrazovky[1]);
+    QCOMPARE(obrazovky[0]->devicePixelRatio(), 1.0);
+    QCOMPARE(obrazovky[1]->devicePixelRatio(), 2.0);
+    Priecinok priecinok;
+    const QImage pasVelky = Vzor(3600, 200, 3);
+    const QImage pozadieVelke = Vzor(200, 200, 4);
+    QVERIFY(pasVelky.save(QStringLiteral("sorvik1@2x.bmp"), "BMP"));
+    QVERIFY(pozadieVelke.save(QStringLiteral("pozadie@2x.bmp"), "BMP"));
+
+    TForm1 okno;
+    okno.setScreen(obrazovky[0]);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.ui.RadioButton2->setChecked(true);
+    okno.ui.RadioButton8->setChecked(true);
+    okno.Button1Click();
+    // player 1 finds the pair of the first card, then turns one card of another pair
+    const TZaznam& prva = Plocha->Karty[0][0];
+    QPoint druha, tretia;
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 9; ++x) {
+            if ((x || y) && Plocha->Karty[y][x].Oznacenie == prva.Oznacenie)
+                druha = QPoint(x, y);
+            else if (Plocha->Karty[y][x].Oznacenie != prva.Oznacenie)
+                tretia = QPoint(x, y);
+        }
+    for (QPoint bunka : {QPoint(0, 0), druha, tretia}) {
+        QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, bunka * 100 + QPoint(50, 50));
+        QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, bunka * 100 + QPoint(50, 50));
+    }
+    QVERIFY(prva.Najdene);
+    QVERIFY(Plocha->Karty[tretia.y()][tretia.x()].Otocene);
+    const QString karty = Karty();
+    const QImage predtym = okno.ui.Image4->Obrazok();
+    QCOMPARE(predtym.size(), QSize(902, 400));
+
+    Presun(okno, obrazovky[1]);
+    QCOMPARE(Karty(), karty);
+    const QImage& obrazok = okno.ui.Image4->Obrazok();
+    QCOMPARE(obrazok.size(), QSize(1804, 800));
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const TZaznam& b = Plocha->Karty[y][x];
+            QImage ocakavany = pozadieVelke;
+            if (b.Najdene)
+                ocakavany.fill(kBiela);
+            else if (b.Otocene)
+                ocakavany = Oblast(pasVelky, QRect(200 * b.Oznacenie, 0, 200, 200));
+            QCOMPARE(Oblast(obrazok, QRect(200 * x, 200 * y, 200, 200)), ocakavany);
+        }
+    QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 2.0);
+
+    Presun(okno, obrazovky[0]);
+    QCOMPARE(Karty(), karty);
+    QCOMPARE(okno.ui.Image4->Obrazok(), predtym);
+    QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 1.0);
+    QCOMPARE(okno.ui.Image1->pixmap().size(), QSize(100, 100));
+}
+
+QTEST_MAIN(TestObrazovky)
+#include "tst_obrazovky.moc"
