@@ -2,6 +2,8 @@
 
 #include "rtl.h"
 
+#include <utility>
+
 QString MenoDvojnasobku(const QString& meno)
 {
     const qsizetype bodka = meno.lastIndexOf(u'.');
@@ -37,8 +39,9 @@ TPas NacitajPas(const QString& meno, qreal pomer)
 
 QImage ObrazokPrePomer(const QString& meno, qreal pomer)
 {
-    const TPas pas = NacitajPas(meno, pomer);
-    return NaPomer(pas.Obrazok, pas.Obrazok.size() / pas.Mierka, pomer);
+    TPas pas = NacitajPas(meno, pomer);
+    const QSize standard = pas.Obrazok.size() / pas.Mierka;
+    return NaPomer(std::move(pas.Obrazok), standard, pomer);
 }
 
 QImage NaPomer(QImage obrazok, QSize standard, qreal pomer)
