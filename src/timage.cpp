@@ -24,10 +24,23 @@ QImage TImage::NovaPlocha(QSize velkost) const
     return plocha;
 }
 
+namespace {
+// Qt 6.4 tells a widget of a move to another screen; later versions also of a screen that
+// changes its own ratio.
+bool MozeZmenitPomer(QEvent::Type typ)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (typ == QEvent::DevicePixelRatioChange)
+        return true;
+#endif
+    return typ == QEvent::ScreenChangeInternal;
+}
+} // namespace
+
 bool TImage::event(QEvent* udalost)
 {
     const bool vysledok = QWidget::event(udalost);
-    if (udalost->type() == QEvent::ScreenChangeInternal && canvas_
+    if (MozeZmenitPomer(udalost->type()) && canvas_
         && plocha_.devicePixelRatio() != devicePixelRatioF()) {
         plocha_ = NovaPlocha(plocha_.deviceIndependentSize().toSize());
         emit PomerZmeneny();
