@@ -5,7 +5,6 @@ their own, saves a game there through the real dialog and loads it back."""
 import configparser
 import os
 import shutil
-import stat
 import subprocess
 import tempfile
 import unittest
@@ -19,22 +18,43 @@ ID = "sk.pexeso.pexeso"
 PRIECINOK_HRACA = "hráčove hry 'a' \"b\" $(touch PRENIKNUTE) `touch PRENIKNUTE` $HOME; x"
 
 
+def instaluj(koren):
+    """Installs the built game under a prefix in `koren`, so the command's paths lead there,
+    and makes the pictures' folder read-only. Gives the prefix."""
+    prefix = os.path.join(koren, "usr")
+    subprocess.run([os.environ.get("CMAKE", "cmake"), "--install",
+                    os.path.dirname(okno.PROGRAM), "--prefix", prefix, "--strip"],
+                   check=True, capture_output=True, timeout=60)
+    os.chmod(os.path.join(prefix, "share", "games", "pexeso"), 0o555)
+    return prefix
+
+
+def odstran(koren):
+    for cesta, priecinky, _ in os.walk(koren):
+        for p in priecinky:
+            os.chmod(os.path.join(cesta, p), 0o755)
+    shutil.rmtree(koren, ignore_errors=True)
+
+
+# A command prefix that runs a program as a player who cannot write read-only folders: root
+# writes them anyway, unless it gives up the rights that allow it.
+AKO_HRAC = (["setpriv", "--bounding-set", "-all", "--inh-caps", "-all", "--"]
+            if os.geteuid() == 0 else [])
+
+
+def moze_pisat(priecinok):
+    return subprocess.run([*AKO_HRAC, "test", "-w", priecinok], timeout=10).returncode == 0
+
+
 class Instalacia(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.koren = tempfile.mkdtemp(prefix="pexeso-e2e-instalacia-")
-        # Installed under a prefix of the staging folder, so the command's paths lead there.
-        cls.prefix = os.path.join(cls.koren, "usr")
-        subprocess.run([os.environ.get("CMAKE", "cmake"), "--install",
-                        os.path.dirname(okno.PROGRAM), "--prefix", cls.prefix, "--strip"],
-                       check=True, capture_output=True, timeout=60)
+        cls.prefix = instaluj(cls.koren)
 
     @classmethod
     def tearDownClass(cls):
-        for koren, priecinky, _ in os.walk(cls.koren):
-            for p in priecinky:
-                os.chmod(os.path.join(koren, p), 0o755)
-        shutil.rmtree(cls.koren, ignore_errors=True)
+        odstran(cls.koren)
 
     def cesta(self, *casti):
         return os.path.join(self.prefix, *casti)
@@ -70,17 +90,13 @@ class Instalacia(unittest.TestCase):
 
     def test_hrac_uklada_a_nahrava_cez_prikaz(self):
         obrazky = self.cesta("share", "games", "pexeso")
-        os.chmod(obrazky, 0o555)
-        # root writes a read-only folder anyway, unless it gives up the rights that allow it
-        ako_hrac = (["setpriv", "--bounding-set", "-all", "--inh-caps", "-all", "--"]
-                    if os.geteuid() == 0 else [])
-        self.assertNotEqual(subprocess.run([*ako_hrac, "test", "-w", obrazky]).returncode, 0)
+        self.assertFalse(moze_pisat(obrazky))
         domov = os.path.join(self.koren, "domov")
         hrac = os.path.join(domov, PRIECINOK_HRACA)
         os.makedirs(hrac)
         partia = os.path.join(hrac, "partia.txt")
         p = self.polozka()
-        with okno.Sedenie(program=[*ako_hrac, p["Exec"]], priecinok=hrac,
+        with okno.Sedenie(program=[*AKO_HRAC, p["Exec"]], priecinok=hrac,
                           prostredie={"HOME": domov}) as s:
             # docks match the window to the entry by its class
             trieda = subprocess.run(["xprop", "-id", s.okno, "WM_CLASS"], env=s.env, text=True,
