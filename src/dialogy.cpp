@@ -1,7 +1,9 @@
 #include "dialogy.h"
+#include "priecinok.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +29,12 @@ TFileDialog::Nahrada& NahradaDialogu()
 QWidget* HlavneOkno()
 {
     return QApplication::activeWindow();
+}
+// Both dialogs open where the player last chose a file in this run; nothing is kept across runs.
+QString& PoslednyPriecinok()
+{
+    static QString p;
+    return p;
 }
 } // namespace
 
@@ -57,8 +65,15 @@ bool TFileDialog::Execute(QWidget* rodic)
                                                    : QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        // A filter only narrows the list: a typed name is taken as it stands, with no suffix.
+        dialog.setNameFilters({QStringLiteral("Uložené hry (*.txt)"),
+                               QStringLiteral("Všetky súbory (*)")});
+        dialog.setDirectory(PoslednyPriecinok().isEmpty() ? PociatocnyPriecinok()
+                                                          : PoslednyPriecinok());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             meno = dialog.selectedFiles().constFirst();
+            PoslednyPriecinok() = QFileInfo(*meno).absolutePath();
+        }
     }
     if (!meno)
         return false;

@@ -15,7 +15,9 @@ class QWidget;
 void ShowMessage(const QString& text);
 void SetShowMessage(std::function<void(const QString&)> nahrada);
 
-// A file dialog with no filter, default suffix or question before a file is replaced.
+// A file dialog with no default suffix or question before a file is replaced. It offers saved
+// games (*.txt) beside all files and opens where the last file of this run was chosen, at first
+// where PociatocnyPriecinok (priecinok.h) says.
 class TFileDialog {
 public:
     enum class Druh { Ulozit, Otvorit };

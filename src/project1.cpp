@@ -37,6 +37,9 @@ public:
 int main(int argc, char* argv[])
 {
     TApplication Application(argc, argv);
+    // Docks match the window to the menu entry of this name (the X11 class stays "project1",
+    // which the entry names as StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(PEXESO_ID));
     // The toolkit's own texts (file dialogs, standard buttons) in Slovak, whatever the
     // system's language; without Debian's qt6-translations-l10n they stay English.
     TSlovencina slovencina;

@@ -1,6 +1,7 @@
 """The game installed as a desktop game: `cmake --install` into a staging folder, the menu
-entry and the AppStream description pass their validators, and the program started as the
-menu entry starts it finds its pictures."""
+entry and the AppStream description pass their validators, and a player who cannot write the
+pictures' folder starts the game through the menu entry's command `pexeso` from a folder of
+their own, saves a game there through the real dialog and loads it back."""
 import configparser
 import os
 import shutil
@@ -9,26 +10,54 @@ import tempfile
 import unittest
 
 import okno
+from subory import najdi_par
 
 ID = "sk.pexeso.pexeso"
-PREFIX = "/usr"
+# Quotes, a command substitution, a variable and a separator: the command must hand the name
+# over as it stands and run none of it.
+PRIECINOK_HRACA = "hráčove hry 'a' \"b\" $(touch PRENIKNUTE) `touch PRENIKNUTE` $HOME; x"
+
+
+def instaluj(koren):
+    """Installs the built game under a prefix in `koren`, so the command's paths lead there,
+    and makes the pictures' folder read-only. Gives the prefix."""
+    prefix = os.path.join(koren, "usr")
+    subprocess.run([os.environ.get("CMAKE", "cmake"), "--install",
+                    os.path.dirname(okno.PROGRAM), "--prefix", prefix, "--strip"],
+                   check=True, capture_output=True, timeout=60)
+    os.chmod(os.path.join(prefix, "share", "games", "pexeso"), 0o555)
+    return prefix
+
+
+def odstran(koren):
+    for cesta, priecinky, _ in os.walk(koren):
+        for p in priecinky:
+            os.chmod(os.path.join(cesta, p), 0o755)
+    shutil.rmtree(koren, ignore_errors=True)
+
+
+# A command prefix that runs a program as a player who cannot write read-only folders: root
+# writes them anyway, unless it gives up the rights that allow it.
+AKO_HRAC = (["setpriv", "--bounding-set", "-all", "--inh-caps", "-all", "--"]
+            if os.geteuid() == 0 else [])
+
+
+def moze_pisat(priecinok):
+    return subprocess.run([*AKO_HRAC, "test", "-w", priecinok], timeout=10).returncode == 0
 
 
 class Instalacia(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.koren = tempfile.mkdtemp(prefix="pexeso-e2e-instalacia-")
-        env = dict(os.environ, DESTDIR=cls.koren)
-        subprocess.run([os.environ.get("CMAKE", "cmake"), "--install",
-                        os.path.dirname(okno.PROGRAM), "--prefix", PREFIX],
-                       env=env, check=True, capture_output=True, timeout=60)
+        cls.prefix = instaluj(cls.koren)
 
     @classmethod
     def tearDownClass(cls):
-        shutil.rmtree(cls.koren, ignore_errors=True)
+        odstran(cls.koren)
 
     def cesta(self, *casti):
-        return os.path.join(self.koren, PREFIX.lstrip("/"), *casti)
+        return os.path.join(self.prefix, *casti)
 
     def polozka(self):
         p = configparser.ConfigParser(interpolation=None, strict=True)
@@ -53,18 +82,56 @@ class Instalacia(unittest.TestCase):
             ikona = self.cesta("share", "icons", "hicolor", "%dx%d" % (velkost, velkost), "apps",
                                p["Icon"] + ".png")
             self.assertTrue(os.path.isfile(ikona), ikona)
-        self.assertTrue(os.access(self.koren + p["Exec"], os.X_OK), p["Exec"])
+        # the menu entry and the terminal start the game the same way
+        self.assertEqual(p["Exec"], self.cesta("games", "pexeso"))
+        self.assertNotIn("Path", p)
         for obrazok in okno.OBRAZKY:
-            self.assertTrue(os.path.isfile(os.path.join(self.koren + p["Path"], obrazok)), obrazok)
+            self.assertTrue(os.path.isfile(self.cesta("share", "games", "pexeso", obrazok)), obrazok)
 
-    def test_spustenie_z_ponuky(self):
+    def test_hrac_uklada_a_nahrava_cez_prikaz(self):
+        obrazky = self.cesta("share", "games", "pexeso")
+        self.assertFalse(moze_pisat(obrazky))
+        domov = os.path.join(self.koren, "domov")
+        hrac = os.path.join(domov, PRIECINOK_HRACA)
+        os.makedirs(hrac)
+        partia = os.path.join(hrac, "partia.txt")
         p = self.polozka()
-        priecinok = self.koren + p["Path"]
-        with okno.Sedenie(program=self.koren + p["Exec"], priecinok=priecinok) as s:
-            self.assertEqual(s.geometria()[2:], (1102, 661))
-            stol = okno.Stol(s, okno.Sada(priecinok, "sorvik1.bmp"), 5)
+        with okno.Sedenie(program=[*AKO_HRAC, p["Exec"]], priecinok=hrac,
+                          prostredie={"HOME": domov}) as s:
+            # docks match the window to the entry by its class
+            trieda = subprocess.run(["xprop", "-id", s.okno, "WM_CLASS"], env=s.env, text=True,
+                                    capture_output=True, timeout=10, check=True).stdout
+            self.assertEqual(trieda.split("=", 1)[1].split(",")[-1].strip(),
+                             '"%s"' % p["StartupWMClass"])
+            stol = okno.Stol(s, okno.Sada(obrazky, "sorvik1.bmp"), 5)
+            s.klikni_prvok("radio button", "2 hráči")
+            s.klikni_prvok("push button", "Nová hra")
             stol.cakaj_bunky(stol.bunky(), "rub")
-            self.assertEqual(s.hodnota_pod("Na ťahu je"), "Hráč 1")
+            najdene, prvy = najdi_par(stol)
+            skore = ("1", "0") if prvy else ("0", "1")
+
+            # a bare name: the dialog opens where the player started the game
+            s.klikni_prvok("push button", "Uložiť hru")
+            s.vyber_subor("partia")
+            s.prvok("label", "Uloženie prebehlo úspešne")
+            s.klaves("Return")
+            self.assertTrue(os.path.isfile(partia), os.listdir(hrac))
+
+            s.klikni_prvok("push button", "Nová hra")
+            stol.cakaj_bunky(stol.bunky(), "rub")
+            s.cakaj_hodnotu("Skóre Hráča 1", "0")
+            s.cakaj_hodnotu("Skóre Hráča 2", "0")
+
+            s.klikni_prvok("push button", "Nahrať hru")
+            s.vyber_subor("partia.txt")
+            s.cakaj_hodnotu("Skóre Hráča 1", skore[0])
+            s.cakaj_hodnotu("Skóre Hráča 2", skore[1])
+            stol.cakaj_bunky(sorted(najdene), "biela")
+            self.assertFalse(s.prvky("alert"))
+        self.assertEqual(sorted(os.listdir(hrac)), ["partia.txt"])
+        for priecinok in (domov, hrac, obrazky):
+            self.assertNotIn("PRENIKNUTE", os.listdir(priecinok))
+        self.assertEqual(sorted(os.listdir(obrazky)), sorted(okno.OBRAZKY))
 
 
 if __name__ == "__main__":

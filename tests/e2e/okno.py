@@ -135,15 +135,17 @@ class Sedenie:
     the accessibility bus connects once, to the first session's bus."""
     _bolo = False
 
-    def __init__(self, program=None, priecinok=None):
+    def __init__(self, program=None, priecinok=None, prostredie=None):
         """By default a copy of the built program with its pictures in a temporary folder;
-        or else `program` started in `priecinok`, as an installed game is."""
+        or else `program` (a path or a command list) started in `priecinok`, as an installed
+        game is, with `prostredie` added to its environment."""
         assert not Sedenie._bolo, "one session per test process"
         Sedenie._bolo = True
         self.procesy = []
         self.docasny = tempfile.mkdtemp(prefix="pexeso-e2e-")
         self.program = program
         self.priecinok = priecinok or self.docasny
+        self.prostredie = prostredie or {}
         self.env = None
         self.hra = None
         self.okno = None
@@ -203,8 +205,9 @@ class Sedenie:
             for meno in ["project1", *OBRAZKY]:
                 shutil.copy2(os.path.join(os.path.dirname(PROGRAM), meno), self.priecinok)
             self.program = "./project1"
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.hra = self._start([self.program], cwd=self.priecinok, env=env)
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.prostredie)
+        prikaz = self.program if isinstance(self.program, list) else [self.program]
+        self.hra = self._start(prikaz, cwd=self.priecinok, env=env)
         self.okno = cakaj(lambda: self._hladaj_okno("^Form1$"), "the window Form1")
 
     def _hladaj_okno(self, meno):
