@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -89,11 +89,20 @@ QString BoolToStr(bool hodnota)
     return hodnota ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
+namespace {
+// The system's millisecond tick count, read anew at every call: milliseconds of the monotonic
+// clock, wrapping at 32 bits as a tick count does.
+quint32 TikySystemu()
+{
+    const auto odStartu = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(odStartu).count());
+}
+} // namespace
+
 void Randomize()
 {
-    static const QElapsedTimer odStartu = [] { QElapsedTimer t; t.start(); return t; }();
     const auto& zdroj = ZdrojTikov();
-    Generator().seed(zdroj ? zdroj() : static_cast<quint32>(odStartu.msecsSinceReference()));
+    Generator().seed(zdroj ? zdroj() : TikySystemu());
 }
 
 qint32 Random(qint32 n)

@@ -54,8 +54,9 @@ qint32 StrToInt(const QString& text);
 bool StrToBool(const QString& text);
 QString BoolToStr(bool hodnota);
 
-// One generator for the whole program. Randomize reseeds it from the millisecond tick count,
-// so two calls within one tick make the same draws; Random(n) is uniform over 0 .. n-1.
+// One generator for the whole program. Randomize reseeds it from the system's millisecond tick
+// count as it stands at that call, so two calls within one millisecond make the same draws and
+// calls further apart make others; Random(n) is uniform over 0 .. n-1.
 void Randomize();
 qint32 Random(qint32 n);
 // Tests replace the tick count that Randomize reads; an empty function restores the clock.
