@@ -73,8 +73,8 @@ private slots:
     void timeOutTable();
     void countPastIntervalWraps_data();
     void countPastIntervalWraps();
-    void timeOutAfterGameOverChangesNothing_data();
-    void timeOutAfterGameOverChangesNothing();
+    void timeOutAfterGameOverOnlyStopsTheClock_data();
+    void timeOutAfterGameOverOnlyStopsTheClock();
     void realTimerBreaksOffAMove();
     void wholeGameAgainstComputer_data();
     void wholeGameAgainstComputer();
@@ -390,7 +390,7 @@ void TestKrokPC::countPastIntervalWraps()
     QVERIFY(!okno_->Timer1->Enabled());
 }
 
-void TestKrokPC::timeOutAfterGameOverChangesNothing_data()
+void TestKrokPC::timeOutAfterGameOverOnlyStopsTheClock_data()
 {
     QTest::addColumn<int>("hraci");
     QTest::addColumn<bool>("ktoHra");
@@ -401,9 +401,9 @@ void TestKrokPC::timeOutAfterGameOverChangesNothing_data()
     QTest::newRow("no board") << 1 << true << false;
 }
 
-// A press on the finished board starts the timer; the limit passing then neither hands the
-// turn over nor starts the computer. The count runs on as on any tick.
-void TestKrokPC::timeOutAfterGameOverChangesNothing()
+// A press on the finished board starts the timer; the limit passing stops it and sets the count
+// back to 0, but neither hands the turn over nor starts the computer.
+void TestKrokPC::timeOutAfterGameOverOnlyStopsTheClock()
 {
     QFETCH(int, hraci);
     QFETCH(bool, ktoHra);
@@ -415,16 +415,19 @@ void TestKrokPC::timeOutAfterGameOverChangesNothing()
     Skore1 = 6;
     Skore2 = 4;
     Caption(okno_->ui.Label8, QStringLiteral("Hráč 2"));
-    Sekundy = quint8(Interval - 1);
+    Sekundy = quint8(Interval - 2);
     okno_->Timer1->SetEnabled(true);
-    Tikaj(3);
-    QCOMPARE(int(Sekundy), Interval + 2);
-    QCOMPARE(okno_->ui.Label1->text(), rtl::IntToStr(Interval + 2));
+    Tikaj(1);
+    QCOMPARE(int(Sekundy), Interval - 1);
+    QVERIFY(okno_->Timer1->Enabled());
+    Tikaj(1);
+    QCOMPARE(int(Sekundy), 0);
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
+    QVERIFY(!okno_->Timer1->Enabled());
     QCOMPARE(KtoHra, ktoHra);
     QCOMPARE(Skore1, 6);
     QCOMPARE(Skore2, 4);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 2"));
-    QVERIFY(okno_->Timer1->Enabled());
     QVERIFY(pauzy_.isEmpty());
     QVERIFY(spravy_.isEmpty());
 }
