@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 // What the player sees during one of the computer's pauses.
@@ -45,6 +47,20 @@ void NechajIds(const std::set<int>& ids)
     Plocha->Kresli();
 }
 
+// Returns within the first few milliseconds after `faza` ms past a whole second of the
+// monotonic clock, the clock that the event loop's timers count by.
+void CakajNaFazu(int faza)
+{
+    using namespace std::chrono;
+    for (;;) {
+        const int teraz = int(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000);
+        const int zostava = (faza - teraz + 1000) % 1000;
+        if (zostava == 0 || zostava > 995)
+            return;
+        std::this_thread::sleep_for(milliseconds(zostava > 3 ? zostava - 2 : 0));
+    }
+}
+
 std::set<int> Vsetky(int sirka)
 {
     std::set<int> ids;
@@ -75,7 +91,7 @@ private slots:
     void countPastIntervalWraps();
     void timeOutAfterGameOverOnlyStopsTheClock_data();
     void timeOutAfterGameOverOnlyStopsTheClock();
-    void realTimerBreaksOffAMove();
+    void realTimerBreaksOffAMoveAtTheLimit();
     void wholeGameAgainstComputer_data();
     void wholeGameAgainstComputer();
 
@@ -432,20 +448,32 @@ void TestKrokPC::timeOutAfterGameOverOnlyStopsTheClock()
     QVERIFY(spravy_.isEmpty());
 }
 
-// The timer's own tick, through the window's connection: a press of player 2 with a limit of
-// one second is broken off a second later.
-void TestKrokPC::realTimerBreaksOffAMove()
+// The timer's own ticks, through the window's connection: player 2's press with a limit of three
+// seconds is broken off three seconds later, every tick a whole second after the last to within
+// a few milliseconds. The press falls just after a whole second of the monotonic clock, where a
+// coarse timer would bring its ticks 30 ms early.
+void TestKrokPC::realTimerBreaksOffAMoveAtTheLimit()
 {
     Hra(2, 5, 3, Vsetky(5));
-    Interval = 1;
+    Interval = 3;
     KtoHra = false;
     okno_->show();
     QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    QElapsedTimer hodiny;
+    QList<qint64> tiky;
+    const auto spojenie = connect(okno_->Timer1, &TTimer::OnTimer, this, [&] { tiky << hodiny.elapsed(); });
+    CakajNaFazu(30);
+    hodiny.start();
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, QPoint(150, 250));
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, QPoint(150, 250));
     QVERIFY(Plocha->Karty[2][1].Otocene);
     QVERIFY(okno_->Timer1->Enabled());
-    QTRY_VERIFY_WITH_TIMEOUT(KtoHra, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(KtoHra, 6000);
+    disconnect(spojenie);
+    QCOMPARE(tiky.size(), 3);
+    for (int i = 0; i < tiky.size(); ++i)
+        QVERIFY2(tiky[i] >= 1000 * (i + 1) && tiky[i] < 1000 * (i + 1) + 250,
+                 qPrintable(QStringLiteral("tick %1 after %2 ms").arg(i + 1).arg(tiky[i])));
     QVERIFY(!Plocha->Karty[2][1].Otocene);
     QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
