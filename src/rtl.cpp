@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <QImageReader>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <chrono>
@@ -50,7 +51,14 @@ QString Citat(const QString& text)
 {
     if (text.size() <= kNajdlhsiCitat)
         return text;
-    return text.left(kNajdlhsiCitat) + QStringLiteral("…");
+    // The cut falls between two whole characters as the reader sees them: never inside a
+    // surrogate pair, nor between a letter and its accents. Whether a boundary lies at the cut
+    // depends on the text before it and the one character after it, never on the rest.
+    const QString zaciatok = text.left(kNajdlhsiCitat + 1);
+    QTextBoundaryFinder hranice(QTextBoundaryFinder::Grapheme, zaciatok);
+    hranice.setPosition(kNajdlhsiCitat);
+    const qsizetype rez = hranice.isAtBoundary() ? kNajdlhsiCitat : qMax<qsizetype>(hranice.toPreviousBoundary(), 0);
+    return text.left(rez) + QStringLiteral("…");
 }
 
 QString IntToStr(qint32 hodnota)

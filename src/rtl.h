@@ -39,7 +39,8 @@ class EFOpenError : public Exception {
     using Exception::Exception;
 };
 
-// A text quoted in a message, cut so that a hostile file cannot make the message huge.
+// A text quoted in a message, cut after 60 characters so that a hostile file cannot make the
+// message huge; the cut never splits a character.
 QString Citat(const QString& text);
 
 QString IntToStr(qint32 hodnota);
