@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "unit1.h"
 
+#include <QMessageBox>
 #include <QtTest>
 
 class TestOkno : public QObject {
@@ -16,6 +17,8 @@ private slots:
     void startUpWithoutPictures();
     void closingReleasesBoard();
     void timerTickWaitsOutPauses();
+    void boxesShowPlainText_data();
+    void boxesShowPlainText();
 
 private:
     QStringList chyby_;
@@ -190,6 +193,39 @@ void TestOkno::timerTickWaitsOutPauses()
     rtl::Sleep(300);
     QVERIFY(tiky.isEmpty());
     QTRY_COMPARE(tiky, QList<bool>{false});
+}
+
+void TestOkno::boxesShowPlainText_data()
+{
+    QTest::addColumn<bool>("chyba");
+    QTest::newRow("ShowMessage") << false;
+    QTest::newRow("error report") << true;
+}
+
+// The boxes themselves, not their replacements: a quoted line of markup is shown as it stands,
+// and the report keeps its own line breaks.
+void TestOkno::boxesShowPlainText()
+{
+    QFETCH(bool, chyba);
+    SetChybovaSprava({});
+    const QString sprava = QStringLiteral("\"<b>7</b><br><br><img src=\"/etc/hostname\">\" is an invalid integer");
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        text = label->text();
+        format = label->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (chyba)
+        ChybovaSprava(sprava);
+    else
+        ShowMessage(sprava);
+    QCOMPARE(text, chyba ? TextChyby(sprava) : sprava);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestOkno)
