@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "posuvnik.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -90,6 +92,7 @@ void TForm1::NastavVzhlad()
         r->resize(qMax(r->width(), r->sizeHint().width()), r->height());
     for (QGroupBox* g : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3, ui.RadioGroup1})
         PosunDovnutra(g);
+    NastavPosuvnik(ui.ScrollBar1);
 }
 
 void TForm1::PripojUdalosti()

@@ -2,6 +2,8 @@
 #include "unit1.h"
 
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 class TestOkno : public QObject {
@@ -17,6 +19,8 @@ private slots:
     void startUpWithoutPictures();
     void closingReleasesBoard();
     void timerTickWaitsOutPauses();
+    void levelSliderStepsOnePosition_data();
+    void levelSliderStepsOnePosition();
     void boxesShowPlainText_data();
     void boxesShowPlainText();
 
@@ -193,6 +197,53 @@ void TestOkno::timerTickWaitsOutPauses()
     rtl::Sleep(300);
     QVERIFY(tiky.isEmpty());
     QTRY_COMPARE(tiky, QList<bool>{false});
+}
+
+void TestOkno::levelSliderStepsOnePosition_data()
+{
+    QTest::addColumn<int>("od");
+    QTest::addColumn<QString>("akcia");
+    QTest::addColumn<int>("po");
+    QTest::newRow("trough right of the thumb") << 1 << "right" << 2;
+    QTest::newRow("trough right of the thumb, from 2") << 2 << "right" << 3;
+    QTest::newRow("trough left of the thumb") << 3 << "left" << 2;
+    QTest::newRow("PageDown") << 1 << "PageDown" << 2;
+    QTest::newRow("PageUp") << 2 << "PageUp" << 1;
+}
+
+// A click in the trough moves the slider one position toward it, as the arrows do, and the
+// thumb stays as small as the style draws one.
+void TestOkno::levelSliderStepsOnePosition()
+{
+    QFETCH(int, od);
+    QFETCH(QString, akcia);
+    QFETCH(int, po);
+    Priecinok priecinok;
+    TForm1 okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QScrollBar* posuvnik = okno.ui.ScrollBar1;
+    posuvnik->setValue(od);
+    QStyleOptionSlider opt;
+    opt.initFrom(posuvnik);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = posuvnik->minimum();
+    opt.maximum = posuvnik->maximum();
+    opt.sliderPosition = opt.sliderValue = posuvnik->value();
+    opt.singleStep = posuvnik->singleStep();
+    opt.pageStep = posuvnik->pageStep();
+    QStyle* styl = posuvnik->style();
+    const QRect jazdec = styl->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, posuvnik);
+    QCOMPARE(jazdec.width(), styl->pixelMetric(QStyle::PM_ScrollBarSliderMin, &opt, posuvnik));
+    if (akcia == QLatin1String("right") || akcia == QLatin1String("left")) {
+        const auto strana = akcia == QLatin1String("right") ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage;
+        const QPoint bod = styl->subControlRect(QStyle::CC_ScrollBar, &opt, strana, posuvnik).center();
+        QTest::mouseClick(posuvnik, Qt::LeftButton, {}, bod);
+    } else {
+        QTest::keyClick(posuvnik, akcia == QLatin1String("PageUp") ? Qt::Key_PageUp : Qt::Key_PageDown);
+    }
+    QCOMPARE(posuvnik->value(), po);
 }
 
 void TestOkno::boxesShowPlainText_data()
