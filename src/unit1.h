@@ -52,7 +52,6 @@ protected:
     void resizeEvent(QResizeEvent* udalost) override;
 
 private:
-    void PrevezmiVolby();
     void VyrovnajPar(qint32& skore, QLabel* label);
     void NastavPismo();
     void NastavVzhlad();
