@@ -164,6 +164,19 @@ void AfterPause(QObject* kontext, std::function<void()> co)
         QTimer::singleShot(0, kontext, std::move(co));
 }
 
+void OutsidePause(QObject* kontext, std::function<void()> co)
+{
+    if (hlbkaPauzy == 0) {
+        co();
+        return;
+    }
+    QPointer<QObject> strazca(kontext);
+    AfterPause(kontext, [strazca, co = std::move(co)]() mutable {
+        if (strazca)
+            OutsidePause(strazca, std::move(co));
+    });
+}
+
 QString NajdiSubor(const QString& meno)
 {
     if (meno.isEmpty() || meno.contains(u'/') || QFileInfo::exists(meno))

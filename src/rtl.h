@@ -70,6 +70,11 @@ void SetSleep(std::function<void(int)> pauza);
 bool PauseRunning();
 // Runs `co` once the pause that is running now has ended (at once when none runs).
 void AfterPause(QObject* kontext, std::function<void()> co);
+// Runs `co` now when no pause runs; otherwise it waits, as clicks and keys wait in the queue,
+// until no pause runs any longer, also when the handler that paused pauses again at once.
+// Commands that reach the window other than as input (an accessibility tool's "press", a
+// keyboard shortcut) go through here, so none acts in the middle of settling a pair.
+void OutsidePause(QObject* kontext, std::function<void()> co);
 
 // The name under which a file of the current folder is found, letter case ignored.
 // A name with a folder part, or one that matches nothing, comes back as it was given.

@@ -97,18 +97,25 @@ void TForm1::NastavVzhlad()
 
 void TForm1::PripojUdalosti()
 {
-    connect(ui.Button1, &QPushButton::clicked, this, [this] { Chran([this] { Button1Click(); }); });
-    connect(ui.Button2, &QPushButton::clicked, this, [this] { Chran([this] { Button2Click(); }); });
-    connect(ui.Button3, &QPushButton::clicked, this, [this] { Chran([this] { Button3Click(); }); });
+    connect(ui.Button1, &QPushButton::clicked, this, [this] { Prikaz([this] { Button1Click(); }); });
+    connect(ui.Button2, &QPushButton::clicked, this, [this] { Prikaz([this] { Button2Click(); }); });
+    connect(ui.Button3, &QPushButton::clicked, this, [this] { Prikaz([this] { Button3Click(); }); });
     connect(ui.Image4, &TImage::MouseDown, this,
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
-                Chran([&] { Image4MouseDown(b, s, x, y); });
+                Prikaz([=] { Image4MouseDown(b, s, x, y); });
             });
     connect(ui.Image4, &TImage::MouseUp, this,
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
-                Chran([&] { Image4MouseUp(b, s, x, y); });
+                Prikaz([=] { Image4MouseUp(b, s, x, y); });
             });
     connect(Timer1, &TTimer::OnTimer, this, [this] { Chran([this] { Timer1Timer(); }); });
+}
+
+// Every command of the window, whatever brings it, waits while a pause runs and then runs in
+// the order it came; a failure ends in the error report.
+void TForm1::Prikaz(std::function<void()> handler)
+{
+    rtl::OutsidePause(this, [handler = std::move(handler)] { Chran(handler); });
 }
 
 // Both panels are aligned to the right edge: Panel1 takes its 200 pixels, Panel2 the 910 to

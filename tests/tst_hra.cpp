@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -85,6 +86,8 @@ private slots:
     void failedNewGameChangesNothing();
     void realPauseShowsFacesAndDefersInput();
     void closingDuringPauseEndsPromptly();
+    void commandsWaitOutThePause_data();
+    void commandsWaitOutThePause();
 
 private:
     void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
@@ -120,6 +123,7 @@ void TestHra::cleanup()
     SetShowMessage({});
     SetChybovaSprava({});
     rtl::SetSleep({});
+    TFileDialog::SetNahrada({});
 }
 
 void TestHra::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
@@ -462,6 +466,64 @@ void TestHra::closingDuringPauseEndsPromptly()
     QVERIFY(!KtoHra);
     okno_.reset();
     QVERIFY(!Plocha);
+}
+
+void TestHra::commandsWaitOutThePause_data()
+{
+    QTest::addColumn<QString>("tlacidlo");
+    QTest::newRow("Nová hra") << "Button1";
+    QTest::newRow("Uložiť hru") << "Button2";
+    QTest::newRow("Nahrať hru") << "Button3";
+}
+
+// An accessibility tool presses a command button while player 1's mismatch pauses. The command
+// waits, as a click does, until the pair is settled and player 2 is on turn; run inside the
+// pause, the rest of the settling would pass the turn on the new game, or the save would catch
+// the turn before it passed.
+void TestHra::commandsWaitOutThePause()
+{
+    QFETCH(QString, tlacidlo);
+    rtl::SetSleep({});
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
+    Plocha->Save(priecinok_->Cesta(QStringLiteral("ulozena")), true, 2, 1, 2, Sorvik);
+    const QString subor = priecinok_->Cesta(tlacidlo == QLatin1String("Button2") ? QStringLiteral("nova")
+                                                                                : QStringLiteral("ulozena.txt"));
+    QList<bool> dialogPocasPauzy;
+    TFileDialog::SetNahrada([&](TFileDialog::Druh) {
+        dialogPocasPauzy << rtl::PauseRunning();
+        return std::optional<QString>(subor);
+    });
+    const TPlocha* stara = Plocha.get();
+    auto* tlacidloWidget = okno_->findChild<QPushButton*>(tlacidlo);
+    QTimer::singleShot(100, this, [&] {
+        QAccessibleInterface* pristup = QAccessible::queryAccessibleInterface(tlacidloWidget);
+        QVERIFY(pristup && pristup->actionInterface());
+        pristup->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    Tah(Nepar());
+    QVERIFY(rtl::PauseRunning() == false);
+    if (tlacidlo == QLatin1String("Button1")) {
+        QTRY_VERIFY(Plocha.get() != stara);
+        QVERIFY(KtoHra);
+        QCOMPARE(Skore1, 0);
+        QCOMPARE(PocetOtocenych(), 0);
+        QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
+        return;
+    }
+    QTRY_COMPARE(dialogPocasPauzy, QList<bool>{false});
+    if (tlacidlo == QLatin1String("Button2")) {
+        QFile ulozena(subor + QStringLiteral(".txt"));
+        QVERIFY(ulozena.open(QIODevice::ReadOnly));
+        QCOMPARE(ulozena.readLine(), QByteArray("FALSE\r\n"));
+        QCOMPARE(spravy_, QStringList{QStringLiteral("Uloženie prebehlo úspešne")});
+    } else {
+        QVERIFY(chyby_.isEmpty());
+        QVERIFY(KtoHra);
+        QCOMPARE(Skore1, 2);
+        QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
+    }
+    QCOMPARE(PocetOtocenych(), 0);
 }
 
 QTEST_MAIN(TestHra)

@@ -186,17 +186,25 @@ void TestOkno::closingReleasesBoard()
 }
 
 // A tick that falls due in a pause is delivered once, after it, and not inside a pause that
-// follows at once; the computer's turn pauses back to back.
+// follows at once; the computer's turn pauses back to back. A command given during a pause
+// waits the same way.
 void TestOkno::timerTickWaitsOutPauses()
 {
     TTimer casovac;
     QList<bool> tiky; // whether a pause was running at each tick
+    QList<bool> prikazy; // and at each command
     connect(&casovac, &TTimer::OnTimer, this, [&] { tiky << rtl::PauseRunning(); });
+    QTimer::singleShot(500, this, [&] { rtl::OutsidePause(this, [&] { prikazy << rtl::PauseRunning(); }); });
     rtl::Sleep(1100);
     QVERIFY(tiky.isEmpty());
+    QVERIFY(prikazy.isEmpty());
     rtl::Sleep(300);
     QVERIFY(tiky.isEmpty());
+    QVERIFY(prikazy.isEmpty());
     QTRY_COMPARE(tiky, QList<bool>{false});
+    QTRY_COMPARE(prikazy, QList<bool>{false});
+    rtl::OutsidePause(this, [&] { prikazy << rtl::PauseRunning(); });
+    QCOMPARE(prikazy, QList<bool>({false, false})); // at once when no pause runs
 }
 
 void TestOkno::levelSliderStepsOnePosition_data()
