@@ -240,6 +240,9 @@ void TestHra::wholeTwoPlayerGame()
     QCOMPARE(ui.Label6->text(), QString::number(Skore2));
     QCOMPARE(spravy_, QStringList{vysledok});
     QCOMPARE(pauzy_, QList<int>(tahy, Cas));
+    // The last pair passes no turn: the side that found it is still on turn.
+    QCOMPARE(NaTahu(), vlastnici.last());
+    QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
     QCOMPARE(Cas, uroven == 1 ? 1000 : uroven == 2 ? 750 : 500);
 
     // Every later click on the board says it again, whatever the button.

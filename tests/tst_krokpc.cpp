@@ -484,18 +484,23 @@ void TestKrokPC::wholeGameAgainstComputer_data()
 {
     QTest::addColumn<int>("uroven");
     QTest::addColumn<QString>("velkost");
+    QTest::addColumn<bool>("poslednyPocitac");
     for (int uroven : {1, 2, 3})
         for (const char* velkost : {"RadioButton6", "RadioButton7", "RadioButton8"})
-            QTest::addRow("level %d, %s", uroven, velkost) << uroven << QString::fromLatin1(velkost);
+            for (bool pocitac : {false, true})
+                QTest::addRow("level %d, %s, last pair by the %s", uroven, velkost, pocitac ? "computer" : "player")
+                    << uroven << QString::fromLatin1(velkost) << pocitac;
 }
 
-// Through "Nová hra" and the mouse: the player finds a pair every third move and otherwise
-// misses when it can, the computer answers inside the release, and the game ends with one
-// result message.
+// Through "Nová hra" and the mouse, the computer answering inside the release. For the player
+// to find the last pair, the player misses once and then finds every pair; for the computer to
+// find it, the player finds a pair every third move and misses whenever two pairs are left.
+// The game ends with one result message and player 1 on turn.
 void TestKrokPC::wholeGameAgainstComputer()
 {
     QFETCH(int, uroven);
     QFETCH(QString, velkost);
+    QFETCH(bool, poslednyPocitac);
     okno_->show();
     QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
     okno_->ui.RadioButton1->setChecked(true);
@@ -508,6 +513,7 @@ void TestKrokPC::wholeGameAgainstComputer()
         QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, bod);
         QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, bod);
     };
+    bool posledny = false; // whether the player's last move found the last pair
     for (int tah = 0; tah < 1000 && !Plocha->KoniecHry(); ++tah) {
         QVERIFY(KtoHra);
         QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
@@ -516,18 +522,24 @@ void TestKrokPC::wholeGameAgainstComputer()
             for (int x = 0; x < Sirka; ++x)
                 if (!Plocha->Karty[y][x].Najdene)
                     volne << QPoint(x, y);
+        const bool najdi = poslednyPocitac ? tah % 3 == 0 && volne.size() > 4 : tah > 0 || volne.size() == 2;
         const auto id = [](QPoint b) { return Plocha->Karty[b.y()][b.x()].Oznacenie; };
         QPoint druha = volne[1];
         for (QPoint b : volne)
-            if ((id(b) == id(volne[0])) == (tah % 3 == 0) && b != volne[0])
+            if ((id(b) == id(volne[0])) == najdi && b != volne[0])
                 druha = b;
+        const int skore2 = Skore2;
         klikni(volne[0]);
         klikni(druha);
+        posledny = Plocha->KoniecHry() && Skore2 == skore2;
     }
     QVERIFY(Plocha->KoniecHry());
+    QCOMPARE(!posledny, poslednyPocitac);
     QCOMPARE(Skore1 + Skore2, 2 * Sirka);
     QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
     QCOMPARE(spravy_.size(), 1);
+    QVERIFY(KtoHra);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
     for (const Pauza& p : pauzy_)
         QCOMPARE(p.ms, p.naTahu == QStringLiteral("Počítač") ? 1000 : cas);
 }
