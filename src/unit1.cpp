@@ -102,11 +102,11 @@ void TForm1::PripojUdalosti()
     connect(ui.Button3, &QPushButton::clicked, this, [this] { Prikaz([this] { Button3Click(); }); });
     connect(ui.Image4, &TImage::MouseDown, this,
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
-                Prikaz([=] { Image4MouseDown(b, s, x, y); });
+                Prikaz([this, b, s, x, y] { Image4MouseDown(b, s, x, y); });
             });
     connect(ui.Image4, &TImage::MouseUp, this,
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
-                Prikaz([=] { Image4MouseUp(b, s, x, y); });
+                Prikaz([this, b, s, x, y] { Image4MouseUp(b, s, x, y); });
             });
     connect(Timer1, &TTimer::OnTimer, this, [this] { Chran([this] { Timer1Timer(); }); });
 }
