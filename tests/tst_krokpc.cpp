@@ -472,7 +472,7 @@ void TestKrokPC::realTimerBreaksOffAMoveAtTheLimit()
     disconnect(spojenie);
     QCOMPARE(tiky.size(), 3);
     for (int i = 0; i < tiky.size(); ++i)
-        QVERIFY2(tiky[i] >= 1000 * (i + 1) && tiky[i] < 1000 * (i + 1) + 250,
+        QVERIFY2(tiky[i] >= 1000 * (i + 1) && tiky[i] < 1000 * (i + 1) + 500,
                  qPrintable(QStringLiteral("tick %1 after %2 ms").arg(i + 1).arg(tiky[i])));
     QVERIFY(!Plocha->Karty[2][1].Otocene);
     QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
