@@ -46,6 +46,8 @@ void ShowMessage(const QString& text)
     }
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, HlavneOkno());
+    // Texts may quote a file; markup in them is shown as it stands, never rendered or fetched.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -103,6 +105,7 @@ void ChybovaSprava(const QString& sprava)
     }
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), TextChyby(sprava),
                     QMessageBox::Ok | QMessageBox::Cancel, HlavneOkno());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     // The text names the buttons OK and Cancel, so they keep these words in every language.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));

@@ -2,15 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <QImageReader>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -50,7 +51,14 @@ QString Citat(const QString& text)
 {
     if (text.size() <= kNajdlhsiCitat)
         return text;
-    return text.left(kNajdlhsiCitat) + QStringLiteral("…");
+    // The cut falls between two whole characters as the reader sees them: never inside a
+    // surrogate pair, nor between a letter and its accents. Whether a boundary lies at the cut
+    // depends on the text before it and the one character after it, never on the rest.
+    const QString zaciatok = text.left(kNajdlhsiCitat + 1);
+    QTextBoundaryFinder hranice(QTextBoundaryFinder::Grapheme, zaciatok);
+    hranice.setPosition(kNajdlhsiCitat);
+    const qsizetype rez = hranice.isAtBoundary() ? kNajdlhsiCitat : qMax<qsizetype>(hranice.toPreviousBoundary(), 0);
+    return text.left(rez) + QStringLiteral("…");
 }
 
 QString IntToStr(qint32 hodnota)
@@ -89,11 +97,20 @@ QString BoolToStr(bool hodnota)
     return hodnota ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
+namespace {
+// The system's millisecond tick count, read anew at every call: milliseconds of the monotonic
+// clock, wrapping at 32 bits as a tick count does.
+quint32 TikySystemu()
+{
+    const auto odStartu = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(odStartu).count());
+}
+} // namespace
+
 void Randomize()
 {
-    static const QElapsedTimer odStartu = [] { QElapsedTimer t; t.start(); return t; }();
     const auto& zdroj = ZdrojTikov();
-    Generator().seed(zdroj ? zdroj() : static_cast<quint32>(odStartu.msecsSinceReference()));
+    Generator().seed(zdroj ? zdroj() : TikySystemu());
 }
 
 qint32 Random(qint32 n)
@@ -145,6 +162,19 @@ void AfterPause(QObject* kontext, std::function<void()> co)
         poPauze.emplace_back(kontext, std::move(co));
     else
         QTimer::singleShot(0, kontext, std::move(co));
+}
+
+void OutsidePause(QObject* kontext, std::function<void()> co)
+{
+    if (hlbkaPauzy == 0) {
+        co();
+        return;
+    }
+    QPointer<QObject> strazca(kontext);
+    AfterPause(kontext, [strazca, co = std::move(co)]() mutable {
+        if (strazca)
+            OutsidePause(strazca, std::move(co));
+    });
 }
 
 QString NajdiSubor(const QString& meno)

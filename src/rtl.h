@@ -39,7 +39,8 @@ class EFOpenError : public Exception {
     using Exception::Exception;
 };
 
-// A text quoted in a message, cut so that a hostile file cannot make the message huge.
+// A text quoted in a message, cut after 60 characters so that a hostile file cannot make the
+// message huge; the cut never splits a character.
 QString Citat(const QString& text);
 
 QString IntToStr(qint32 hodnota);
@@ -54,8 +55,9 @@ qint32 StrToInt(const QString& text);
 bool StrToBool(const QString& text);
 QString BoolToStr(bool hodnota);
 
-// One generator for the whole program. Randomize reseeds it from the millisecond tick count,
-// so two calls within one tick make the same draws; Random(n) is uniform over 0 .. n-1.
+// One generator for the whole program. Randomize reseeds it from the system's millisecond tick
+// count as it stands at that call, so two calls within one millisecond make the same draws and
+// calls further apart make others; Random(n) is uniform over 0 .. n-1.
 void Randomize();
 qint32 Random(qint32 n);
 // Tests replace the tick count that Randomize reads; an empty function restores the clock.
@@ -68,6 +70,11 @@ void SetSleep(std::function<void(int)> pauza);
 bool PauseRunning();
 // Runs `co` once the pause that is running now has ended (at once when none runs).
 void AfterPause(QObject* kontext, std::function<void()> co);
+// Runs `co` now when no pause runs; otherwise it waits, as clicks and keys wait in the queue,
+// until no pause runs any longer, also when the handler that paused pauses again at once.
+// Commands that reach the window other than as input (an accessibility tool's "press", a
+// keyboard shortcut) go through here, so none acts in the middle of settling a pair.
+void OutsidePause(QObject* kontext, std::function<void()> co);
 
 // The name under which a file of the current folder is found, letter case ignored.
 // A name with a folder part, or one that matches nothing, comes back as it was given.

@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace subor {
 
 namespace {
@@ -25,6 +28,15 @@ bool PriecinokChyba(const QFileInfo& subor)
     return !QFileInfo(subor.absolutePath()).isDir();
 }
 
+// The folder of `meno` may be written by all and keeps each one's files from the others.
+bool VerejnyLepkavy(const QString& meno)
+{
+    struct stat priecinok {};
+    const QByteArray cesta = QFile::encodeName(QFileInfo(meno).absolutePath());
+    return ::stat(cesta.constData(), &priecinok) == 0 && (priecinok.st_mode & S_ISVTX)
+           && (priecinok.st_mode & S_IWOTH);
+}
+
 // Why a file cannot be created where `meno` points, as the run time words it; empty when the
 // folder and the name look writable and the cause is the system's own.
 QString PricinaZapisu(const QString& meno)
@@ -36,6 +48,22 @@ QString PricinaZapisu(const QString& meno)
         || (info.exists() && !info.isWritable()))
         return QStringLiteral("Access denied");
     return {};
+}
+
+// A save replaces only a regular file. Through a link it writes the link's target, as editors
+// do, except in a folder that everybody may write to and that keeps others' files (sticky, as
+// /tmp): there a link that another user planted could send the save over any file the player
+// may replace, so only the player's own links are followed.
+void OverCiel(const QString& meno)
+{
+    const QByteArray cesta = QFile::encodeName(meno);
+    struct stat odkaz {};
+    if (::lstat(cesta.constData(), &odkaz) != 0)
+        return; // a new file, or a name the save itself will report on
+    struct stat ciel {};
+    const bool zly = ::stat(cesta.constData(), &ciel) == 0 && !S_ISREG(ciel.st_mode);
+    if (zly || (S_ISLNK(odkaz.st_mode) && odkaz.st_uid != ::geteuid() && VerejnyLepkavy(meno)))
+        throw rtl::EInOutError(QStringLiteral("Access denied"));
 }
 
 [[noreturn]] void ChybaZapisu(const QString& meno, const QSaveFile& subor)
@@ -102,6 +130,7 @@ void OtvorNaCitanie(QFile& subor)
 
 void ZapisCely(const QString& meno, const QByteArray& obsah)
 {
+    OverCiel(meno);
     QSaveFile subor(meno);
     // Unbuffered: a buffered QSaveFile writes its last bytes while committing, and a failure
     // there goes unnoticed, so a full disk would replace the file with a cut one and report

@@ -4,6 +4,8 @@
 
 TTimer::TTimer(QObject* rodic) : QObject(rodic)
 {
+    // A coarse timer may shift each second by 5 %; the move's limit is counted in whole seconds.
+    casovac_.setTimerType(Qt::PreciseTimer);
     casovac_.setInterval(1000);
     connect(&casovac_, &QTimer::timeout, this, &TTimer::Tik);
     casovac_.start();

@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "posuvnik.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -92,23 +94,31 @@ void TForm1::NastavVzhlad()
         r->resize(qMax(r->width(), r->sizeHint().width()), r->height());
     for (QGroupBox* g : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3, ui.RadioGroup1})
         PosunDovnutra(g);
+    NastavPosuvnik(ui.ScrollBar1);
 }
 
 void TForm1::PripojUdalosti()
 {
-    connect(ui.Button1, &QPushButton::clicked, this, [this] { Chran([this] { Button1Click(); }); });
-    connect(ui.Button2, &QPushButton::clicked, this, [this] { Chran([this] { Button2Click(); }); });
-    connect(ui.Button3, &QPushButton::clicked, this, [this] { Chran([this] { Button3Click(); }); });
+    connect(ui.Button1, &QPushButton::clicked, this, [this] { Prikaz([this] { Button1Click(); }); });
+    connect(ui.Button2, &QPushButton::clicked, this, [this] { Prikaz([this] { Button2Click(); }); });
+    connect(ui.Button3, &QPushButton::clicked, this, [this] { Prikaz([this] { Button3Click(); }); });
     connect(ui.Image4, &TImage::MouseDown, this,
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
-                Chran([&] { Image4MouseDown(b, s, x, y); });
+                Prikaz([this, b, s, x, y] { Image4MouseDown(b, s, x, y); });
             });
     connect(ui.Image4, &TImage::MouseUp, this,
             [this](Qt::MouseButton b, Qt::MouseButtons s, int x, int y) {
-                Chran([&] { Image4MouseUp(b, s, x, y); });
+                Prikaz([this, b, s, x, y] { Image4MouseUp(b, s, x, y); });
             });
     connect(ui.Image4, &TImage::PomerZmeneny, this, [this] { Chran([this] { ZmenaPomeru(); }); });
     connect(Timer1, &TTimer::OnTimer, this, [this] { Chran([this] { Timer1Timer(); }); });
+}
+
+// Every command of the window, whatever brings it, waits while a pause runs and then runs in
+// the order it came; a failure ends in the error report.
+void TForm1::Prikaz(std::function<void()> handler)
+{
+    rtl::OutsidePause(this, [handler = std::move(handler)] { Chran(handler); });
 }
 
 // Both panels are aligned to the right edge: Panel1 takes its 200 pixels, Panel2 the 910 to

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 extern std::unique_ptr<TPlocha> Plocha;
@@ -52,7 +53,7 @@ protected:
     void resizeEvent(QResizeEvent* udalost) override;
 
 private:
-    void PrevezmiVolby();
+    void Prikaz(std::function<void()> handler);
     void VyrovnajPar(qint32& skore, QLabel* label);
     void NastavPismo();
     void NastavVzhlad();

@@ -20,50 +20,84 @@ QString VysledokHry()
 }
 } // namespace
 
+namespace {
+// The options of a new game as the controls give them. An option that no control sets keeps
+// the running game's value, as the game values would keep it.
+struct Volby {
+    qint32 Hraci = 0;
+    qint32 Cas = 0;
+    qint32 Interval = 0;
+    QString Sorvik;
+    qint32 Sirka = 0;
+    qint32 UrovenPlochy = 0;
+};
+
+// The options count only here, when a new game starts.
+Volby PrecitajVolby(const Ui::TForm1& ui)
+{
+    Volby v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
+    if (ui.RadioButton1->isChecked())
+        v.Hraci = 1;
+    if (ui.RadioButton2->isChecked())
+        v.Hraci = 2;
+    switch (v.UrovenPlochy) {
+    case 1: v.Cas = 1000; v.Interval = 30; break;
+    case 2: v.Cas = 750; v.Interval = 15; break;
+    case 3: v.Cas = 500; v.Interval = 5; break;
+    default: break;
+    }
+    if (ui.RadioButton3->isChecked())
+        v.Sorvik = QStringLiteral("sorvik1.bmp");
+    if (ui.RadioButton4->isChecked())
+        v.Sorvik = QStringLiteral("sorvik2.bmp");
+    if (ui.RadioButton5->isChecked())
+        v.Sorvik = QStringLiteral("sorvik3.bmp");
+    if (ui.RadioButton6->isChecked())
+        v.Sirka = 5;
+    if (ui.RadioButton7->isChecked())
+        v.Sirka = 7;
+    if (ui.RadioButton8->isChecked())
+        v.Sirka = 9;
+    return v;
+}
+} // namespace
+
+// A new game takes effect entirely or not at all. The new board is dealt and drawn on a copy of
+// the surface, painted over in white as the old board will be; only once it is complete do the
+// game values, labels, image width and timer change, and the copy becomes the surface. A card
+// set or card back that cannot be read leaves the running game, its labels and its image as
+// they were.
 void TForm1::Button1Click()
 {
+    const Volby volby = PrecitajVolby(ui);
+    TCanvas* canvas = ui.Image4->Canvas();
+    QImage naCisto = canvas->Plocha();
+    TCanvas stranou(naCisto);
+    stranou.Brush = canvas->Brush;
+    stranou.Pen = canvas->Pen;
+    stranou.FillRect(ui.Image4->rect());
+    auto nova = std::make_unique<TPlocha>(volby.Sirka, &stranou, volby.Cas, volby.UrovenPlochy, volby.Sorvik);
+
     KtoHra = true;
     Timer1->SetEnabled(false);
     Caption(ui.Label1, QStringLiteral("0"));
     Caption(ui.Label5, QStringLiteral("0"));
     Caption(ui.Label6, QStringLiteral("0"));
-    Sirka = 0;
     Sekundy = 0;
     Skore1 = 0;
     Skore2 = 0;
-    ui.Image4->Canvas()->FillRect(ui.Image4->rect());
-    PrevezmiVolby();
+    Hraci = volby.Hraci;
+    Cas = volby.Cas;
+    Interval = volby.Interval;
+    Sorvik = volby.Sorvik;
+    Sirka = volby.Sirka;
     ui.Image4->SetWidth(VelkostKarty * Sirka);
-    // The old board stays in play until the new one is complete.
-    auto nova = std::make_unique<TPlocha>(Sirka, ui.Image4->Canvas(), Cas, ui.ScrollBar1->value(), Sorvik);
+    // The surface as the new board drew it, with the white pen and brush the board set.
+    canvas->Brush = stranou.Brush;
+    canvas->Pen = stranou.Pen;
+    canvas->Draw(0, 0, &naCisto);
+    nova->Canvas = canvas;
     Plocha = std::move(nova);
-}
-
-// The options count only here, when a new game starts.
-void TForm1::PrevezmiVolby()
-{
-    if (ui.RadioButton1->isChecked())
-        Hraci = 1;
-    if (ui.RadioButton2->isChecked())
-        Hraci = 2;
-    switch (ui.ScrollBar1->value()) {
-    case 1: Cas = 1000; Interval = 30; break;
-    case 2: Cas = 750; Interval = 15; break;
-    case 3: Cas = 500; Interval = 5; break;
-    default: break;
-    }
-    if (ui.RadioButton3->isChecked())
-        Sorvik = QStringLiteral("sorvik1.bmp");
-    if (ui.RadioButton4->isChecked())
-        Sorvik = QStringLiteral("sorvik2.bmp");
-    if (ui.RadioButton5->isChecked())
-        Sorvik = QStringLiteral("sorvik3.bmp");
-    if (ui.RadioButton6->isChecked())
-        Sirka = 5;
-    if (ui.RadioButton7->isChecked())
-        Sirka = 7;
-    if (ui.RadioButton8->isChecked())
-        Sirka = 9;
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)

@@ -86,10 +86,15 @@ void TForm1::Timer1Timer()
     ++Sekundy;
     Caption(ui.Label1, rtl::IntToStr(Sekundy));
     // Equality only: a count already past the limit runs on through 255 and 0 to it again.
-    if (static_cast<qint32>(Sekundy) != Interval || BezTahu())
+    if (static_cast<qint32>(Sekundy) != Interval)
         return;
     Timer1->SetEnabled(false);
     Sekundy = 0;
+    // On a finished board the time-out only stops the clock: no turn to pass, no move to make.
+    if (BezTahu()) {
+        Caption(ui.Label1, QStringLiteral("0"));
+        return;
+    }
     KtoHra = !KtoHra;
     Plocha->OtocSpat();
     Caption(ui.Label1, QStringLiteral("0"));

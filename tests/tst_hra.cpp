@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -81,9 +82,12 @@ private slots:
     void pressOnFoundCellOnlyStartsTimer();
     void finishedBoardTurnsNothing();
     void newGameInTheMiddleOfAMove();
-    void failedNewGameKeepsOldBoard();
+    void failedNewGameChangesNothing_data();
+    void failedNewGameChangesNothing();
     void realPauseShowsFacesAndDefersInput();
     void closingDuringPauseEndsPromptly();
+    void commandsWaitOutThePause_data();
+    void commandsWaitOutThePause();
 
 private:
     void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
@@ -119,6 +123,7 @@ void TestHra::cleanup()
     SetShowMessage({});
     SetChybovaSprava({});
     rtl::SetSleep({});
+    TFileDialog::SetNahrada({});
 }
 
 void TestHra::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
@@ -235,6 +240,9 @@ void TestHra::wholeTwoPlayerGame()
     QCOMPARE(ui.Label6->text(), QString::number(Skore2));
     QCOMPARE(spravy_, QStringList{vysledok});
     QCOMPARE(pauzy_, QList<int>(tahy, Cas));
+    // The last pair passes no turn: the side that found it is still on turn.
+    QCOMPARE(NaTahu(), vlastnici.last());
+    QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
     QCOMPARE(Cas, uroven == 1 ? 1000 : uroven == 2 ? 750 : 500);
 
     // Every later click on the board says it again, whatever the button.
@@ -341,7 +349,7 @@ void TestHra::finishedBoardTurnsNothing()
 void TestHra::newGameInTheMiddleOfAMove()
 {
     auto& ui = okno_->ui;
-    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton8);
     Tah(Par());
     Klikni(Nenajdene().front());
     QVERIFY(okno_->Timer1->Enabled());
@@ -356,36 +364,56 @@ void TestHra::newGameInTheMiddleOfAMove()
     QVERIFY(KtoHra);
     for (int x = 0; x < 7; ++x)
         QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(x, 3))), kFarbaPozadia);
+    // The old board's last two columns are painted over, and the new board draws on the image.
+    for (int x = 7; x < 9; ++x)
+        QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(x, 0))), kBiela);
+    QCOMPARE(ui.Image4->width(), 700);
+    QCOMPARE(Plocha->Canvas, ui.Image4->Canvas());
+    Klikni(Bunka(6, 3));
+    QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(6, 3))), FarbaTvare(Karta(Bunka(6, 3)).Oznacenie));
 }
 
-// The old board stays in play, untouched; the steps before the new board stand.
-void TestHra::failedNewGameKeepsOldBoard()
+void TestHra::failedNewGameChangesNothing_data()
 {
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("no card set") << "sorvik3.bmp";
+    QTest::newRow("no card back") << "pozadie.bmp";
+}
+
+// Started 5 wide and failing at 9 x 4: the running game goes on exactly as it was, board, game
+// values, labels, timer and image alike.
+void TestHra::failedNewGameChangesNothing()
+{
+    QFETCH(QString, chyba);
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
     Tah(Par());
     Tah(Nepar());
     Klikni(Nenajdene().front());
+    Sekundy = 3;
+    Caption(ui.Label1, QStringLiteral("3"));
     const TPlocha* stara = Plocha.get();
-    QVERIFY(QFile::remove(QStringLiteral("sorvik3.bmp")));
+    const QImage obraz = ui.Image4->Obrazok();
+    const auto popis = [&ui] {
+        return QStringList{QString::number(KtoHra), QString::number(Skore1), QString::number(Skore2),
+                           QString::number(Hraci), QString::number(Cas), QString::number(Interval), Sorvik,
+                           QString::number(Sirka), QString::number(Sekundy), ui.Label1->text(),
+                           ui.Label5->text(), ui.Label6->text(), ui.Label8->text(),
+                           QString::number(ui.Image4->width())};
+    };
+    const QStringList pred = popis();
+    QVERIFY(QFile::remove(chyba));
     NovaHra(ui.RadioButton1, 2, ui.RadioButton5, ui.RadioButton8);
 
-    QCOMPARE(chyby_, QStringList{QStringLiteral("Unable to open file \"sorvik3.bmp\"")});
+    QCOMPARE(chyby_, QStringList{QStringLiteral("Unable to open file \"%1\"").arg(chyba)});
     QCOMPARE(Plocha.get(), stara);
     QCOMPARE(Plocha->Sirka, 5);
     QCOMPARE(PocetOtocenych(), 1);
     QCOMPARE(Nenajdene().size(), 18);
-    QVERIFY(KtoHra);
-    QCOMPARE(Skore1, 0);
-    QCOMPARE(Skore2, 0);
-    QCOMPARE(ui.Label5->text(), QStringLiteral("0"));
-    QVERIFY(!okno_->Timer1->Enabled());
-    QCOMPARE(Hraci, 1);
-    QCOMPARE(Cas, 750);
-    QCOMPARE(Sorvik, QStringLiteral("sorvik3.bmp"));
-    QCOMPARE(Sirka, 9);
-    QCOMPARE(ui.Image4->width(), 900);
-    QCOMPARE(ui.Image4->Obrazok().pixel(50, 50), kBiela);
+    QCOMPARE(popis(), pred);
+    QVERIFY(okno_->Timer1->Enabled());
+    QCOMPARE(ui.Image4->Obrazok(), obraz);
+    QCOMPARE(Plocha->Canvas, ui.Image4->Canvas());
 }
 
 // The real pause: the two faces are on the screen while it lasts, and a click made meanwhile
@@ -441,6 +469,64 @@ void TestHra::closingDuringPauseEndsPromptly()
     QVERIFY(!KtoHra);
     okno_.reset();
     QVERIFY(!Plocha);
+}
+
+void TestHra::commandsWaitOutThePause_data()
+{
+    QTest::addColumn<QString>("tlacidlo");
+    QTest::newRow("Nová hra") << "Button1";
+    QTest::newRow("Uložiť hru") << "Button2";
+    QTest::newRow("Nahrať hru") << "Button3";
+}
+
+// An accessibility tool presses a command button while player 1's mismatch pauses. The command
+// waits, as a click does, until the pair is settled and player 2 is on turn; run inside the
+// pause, the rest of the settling would pass the turn on the new game, or the save would catch
+// the turn before it passed.
+void TestHra::commandsWaitOutThePause()
+{
+    QFETCH(QString, tlacidlo);
+    rtl::SetSleep({});
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
+    Plocha->Save(priecinok_->Cesta(QStringLiteral("ulozena")), true, 2, 1, 2, Sorvik);
+    const QString subor = priecinok_->Cesta(tlacidlo == QLatin1String("Button2") ? QStringLiteral("nova")
+                                                                                : QStringLiteral("ulozena.txt"));
+    QList<bool> dialogPocasPauzy;
+    TFileDialog::SetNahrada([&](TFileDialog::Druh) {
+        dialogPocasPauzy << rtl::PauseRunning();
+        return std::optional<QString>(subor);
+    });
+    const TPlocha* stara = Plocha.get();
+    auto* tlacidloWidget = okno_->findChild<QPushButton*>(tlacidlo);
+    QTimer::singleShot(100, this, [&] {
+        QAccessibleInterface* pristup = QAccessible::queryAccessibleInterface(tlacidloWidget);
+        QVERIFY(pristup && pristup->actionInterface());
+        pristup->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    Tah(Nepar());
+    QVERIFY(rtl::PauseRunning() == false);
+    if (tlacidlo == QLatin1String("Button1")) {
+        QTRY_VERIFY(Plocha.get() != stara);
+        QVERIFY(KtoHra);
+        QCOMPARE(Skore1, 0);
+        QCOMPARE(PocetOtocenych(), 0);
+        QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
+        return;
+    }
+    QTRY_COMPARE(dialogPocasPauzy, QList<bool>{false});
+    if (tlacidlo == QLatin1String("Button2")) {
+        QFile ulozena(subor + QStringLiteral(".txt"));
+        QVERIFY(ulozena.open(QIODevice::ReadOnly));
+        QCOMPARE(ulozena.readLine(), QByteArray("FALSE\r\n"));
+        QCOMPARE(spravy_, QStringList{QStringLiteral("Uloženie prebehlo úspešne")});
+    } else {
+        QVERIFY(chyby_.isEmpty());
+        QVERIFY(KtoHra);
+        QCOMPARE(Skore1, 2);
+        QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
+    }
+    QCOMPARE(PocetOtocenych(), 0);
 }
 
 QTEST_MAIN(TestHra)

@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 // What the player sees during one of the computer's pauses.
@@ -45,6 +47,20 @@ void NechajIds(const std::set<int>& ids)
     Plocha->Kresli();
 }
 
+// Returns within the first few milliseconds after `faza` ms past a whole second of the
+// monotonic clock, the clock that the event loop's timers count by.
+void CakajNaFazu(int faza)
+{
+    using namespace std::chrono;
+    for (;;) {
+        const int teraz = int(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000);
+        const int zostava = (faza - teraz + 1000) % 1000;
+        if (zostava == 0 || zostava > 995)
+            return;
+        std::this_thread::sleep_for(milliseconds(zostava > 3 ? zostava - 2 : 0));
+    }
+}
+
 std::set<int> Vsetky(int sirka)
 {
     std::set<int> ids;
@@ -73,9 +89,9 @@ private slots:
     void timeOutTable();
     void countPastIntervalWraps_data();
     void countPastIntervalWraps();
-    void timeOutAfterGameOverChangesNothing_data();
-    void timeOutAfterGameOverChangesNothing();
-    void realTimerBreaksOffAMove();
+    void timeOutAfterGameOverOnlyStopsTheClock_data();
+    void timeOutAfterGameOverOnlyStopsTheClock();
+    void realTimerBreaksOffAMoveAtTheLimit();
     void wholeGameAgainstComputer_data();
     void wholeGameAgainstComputer();
 
@@ -390,7 +406,7 @@ void TestKrokPC::countPastIntervalWraps()
     QVERIFY(!okno_->Timer1->Enabled());
 }
 
-void TestKrokPC::timeOutAfterGameOverChangesNothing_data()
+void TestKrokPC::timeOutAfterGameOverOnlyStopsTheClock_data()
 {
     QTest::addColumn<int>("hraci");
     QTest::addColumn<bool>("ktoHra");
@@ -401,9 +417,9 @@ void TestKrokPC::timeOutAfterGameOverChangesNothing_data()
     QTest::newRow("no board") << 1 << true << false;
 }
 
-// A press on the finished board starts the timer; the limit passing then neither hands the
-// turn over nor starts the computer. The count runs on as on any tick.
-void TestKrokPC::timeOutAfterGameOverChangesNothing()
+// A press on the finished board starts the timer; the limit passing stops it and sets the count
+// back to 0, but neither hands the turn over nor starts the computer.
+void TestKrokPC::timeOutAfterGameOverOnlyStopsTheClock()
 {
     QFETCH(int, hraci);
     QFETCH(bool, ktoHra);
@@ -415,34 +431,49 @@ void TestKrokPC::timeOutAfterGameOverChangesNothing()
     Skore1 = 6;
     Skore2 = 4;
     Caption(okno_->ui.Label8, QStringLiteral("Hráč 2"));
-    Sekundy = quint8(Interval - 1);
+    Sekundy = quint8(Interval - 2);
     okno_->Timer1->SetEnabled(true);
-    Tikaj(3);
-    QCOMPARE(int(Sekundy), Interval + 2);
-    QCOMPARE(okno_->ui.Label1->text(), rtl::IntToStr(Interval + 2));
+    Tikaj(1);
+    QCOMPARE(int(Sekundy), Interval - 1);
+    QVERIFY(okno_->Timer1->Enabled());
+    Tikaj(1);
+    QCOMPARE(int(Sekundy), 0);
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
+    QVERIFY(!okno_->Timer1->Enabled());
     QCOMPARE(KtoHra, ktoHra);
     QCOMPARE(Skore1, 6);
     QCOMPARE(Skore2, 4);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 2"));
-    QVERIFY(okno_->Timer1->Enabled());
     QVERIFY(pauzy_.isEmpty());
     QVERIFY(spravy_.isEmpty());
 }
 
-// The timer's own tick, through the window's connection: a press of player 2 with a limit of
-// one second is broken off a second later.
-void TestKrokPC::realTimerBreaksOffAMove()
+// The timer's own ticks, through the window's connection: player 2's press with a limit of three
+// seconds is broken off three seconds later, every tick a whole second after the last to within
+// a few milliseconds. The press falls just after a whole second of the monotonic clock, where a
+// coarse timer would bring its ticks 30 ms early.
+void TestKrokPC::realTimerBreaksOffAMoveAtTheLimit()
 {
     Hra(2, 5, 3, Vsetky(5));
-    Interval = 1;
+    Interval = 3;
     KtoHra = false;
     okno_->show();
     QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    QElapsedTimer hodiny;
+    QList<qint64> tiky;
+    const auto spojenie = connect(okno_->Timer1, &TTimer::OnTimer, this, [&] { tiky << hodiny.elapsed(); });
+    CakajNaFazu(30);
+    hodiny.start();
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, QPoint(150, 250));
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, QPoint(150, 250));
     QVERIFY(Plocha->Karty[2][1].Otocene);
     QVERIFY(okno_->Timer1->Enabled());
-    QTRY_VERIFY_WITH_TIMEOUT(KtoHra, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(KtoHra, 6000);
+    disconnect(spojenie);
+    QCOMPARE(tiky.size(), 3);
+    for (int i = 0; i < tiky.size(); ++i)
+        QVERIFY2(tiky[i] >= 1000 * (i + 1) && tiky[i] < 1000 * (i + 1) + 500,
+                 qPrintable(QStringLiteral("tick %1 after %2 ms").arg(i + 1).arg(tiky[i])));
     QVERIFY(!Plocha->Karty[2][1].Otocene);
     QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
@@ -453,18 +484,23 @@ void TestKrokPC::wholeGameAgainstComputer_data()
 {
     QTest::addColumn<int>("uroven");
     QTest::addColumn<QString>("velkost");
+    QTest::addColumn<bool>("poslednyPocitac");
     for (int uroven : {1, 2, 3})
         for (const char* velkost : {"RadioButton6", "RadioButton7", "RadioButton8"})
-            QTest::addRow("level %d, %s", uroven, velkost) << uroven << QString::fromLatin1(velkost);
+            for (bool pocitac : {false, true})
+                QTest::addRow("level %d, %s, last pair by the %s", uroven, velkost, pocitac ? "computer" : "player")
+                    << uroven << QString::fromLatin1(velkost) << pocitac;
 }
 
-// Through "Nová hra" and the mouse: the player finds a pair every third move and otherwise
-// misses when it can, the computer answers inside the release, and the game ends with one
-// result message.
+// Through "Nová hra" and the mouse, the computer answering inside the release. For the player
+// to find the last pair, the player misses once and then finds every pair; for the computer to
+// find it, the player finds a pair every third move and misses whenever two pairs are left.
+// The game ends with one result message and player 1 on turn.
 void TestKrokPC::wholeGameAgainstComputer()
 {
     QFETCH(int, uroven);
     QFETCH(QString, velkost);
+    QFETCH(bool, poslednyPocitac);
     okno_->show();
     QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
     okno_->ui.RadioButton1->setChecked(true);
@@ -477,6 +513,7 @@ void TestKrokPC::wholeGameAgainstComputer()
         QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, bod);
         QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, bod);
     };
+    bool posledny = false; // whether the player's last move found the last pair
     for (int tah = 0; tah < 1000 && !Plocha->KoniecHry(); ++tah) {
         QVERIFY(KtoHra);
         QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
@@ -485,18 +522,24 @@ void TestKrokPC::wholeGameAgainstComputer()
             for (int x = 0; x < Sirka; ++x)
                 if (!Plocha->Karty[y][x].Najdene)
                     volne << QPoint(x, y);
+        const bool najdi = poslednyPocitac ? tah % 3 == 0 && volne.size() > 4 : tah > 0 || volne.size() == 2;
         const auto id = [](QPoint b) { return Plocha->Karty[b.y()][b.x()].Oznacenie; };
         QPoint druha = volne[1];
         for (QPoint b : volne)
-            if ((id(b) == id(volne[0])) == (tah % 3 == 0) && b != volne[0])
+            if ((id(b) == id(volne[0])) == najdi && b != volne[0])
                 druha = b;
+        const int skore2 = Skore2;
         klikni(volne[0]);
         klikni(druha);
+        posledny = Plocha->KoniecHry() && Skore2 == skore2;
     }
     QVERIFY(Plocha->KoniecHry());
+    QCOMPARE(!posledny, poslednyPocitac);
     QCOMPARE(Skore1 + Skore2, 2 * Sirka);
     QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
     QCOMPARE(spravy_.size(), 1);
+    QVERIFY(KtoHra);
+    QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
     for (const Pauza& p : pauzy_)
         QCOMPARE(p.ms, p.naTahu == QStringLiteral("Počítač") ? 1000 : cas);
 }

@@ -1,6 +1,9 @@
 #include "fixtures.h"
 #include "unit1.h"
 
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 class TestOkno : public QObject {
@@ -16,6 +19,10 @@ private slots:
     void startUpWithoutPictures();
     void closingReleasesBoard();
     void timerTickWaitsOutPauses();
+    void levelSliderStepsOnePosition_data();
+    void levelSliderStepsOnePosition();
+    void boxesShowPlainText_data();
+    void boxesShowPlainText();
 
 private:
     QStringList chyby_;
@@ -179,17 +186,105 @@ void TestOkno::closingReleasesBoard()
 }
 
 // A tick that falls due in a pause is delivered once, after it, and not inside a pause that
-// follows at once; the computer's turn pauses back to back.
+// follows at once; the computer's turn pauses back to back. A command given during a pause
+// waits the same way.
 void TestOkno::timerTickWaitsOutPauses()
 {
     TTimer casovac;
     QList<bool> tiky; // whether a pause was running at each tick
+    QList<bool> prikazy; // and at each command
     connect(&casovac, &TTimer::OnTimer, this, [&] { tiky << rtl::PauseRunning(); });
+    QTimer::singleShot(500, this, [&] { rtl::OutsidePause(this, [&] { prikazy << rtl::PauseRunning(); }); });
     rtl::Sleep(1100);
     QVERIFY(tiky.isEmpty());
+    QVERIFY(prikazy.isEmpty());
     rtl::Sleep(300);
     QVERIFY(tiky.isEmpty());
+    QVERIFY(prikazy.isEmpty());
     QTRY_COMPARE(tiky, QList<bool>{false});
+    QTRY_COMPARE(prikazy, QList<bool>{false});
+    rtl::OutsidePause(this, [&] { prikazy << rtl::PauseRunning(); });
+    QCOMPARE(prikazy, QList<bool>({false, false})); // at once when no pause runs
+}
+
+void TestOkno::levelSliderStepsOnePosition_data()
+{
+    QTest::addColumn<int>("od");
+    QTest::addColumn<QString>("akcia");
+    QTest::addColumn<int>("po");
+    QTest::newRow("trough right of the thumb") << 1 << "right" << 2;
+    QTest::newRow("trough right of the thumb, from 2") << 2 << "right" << 3;
+    QTest::newRow("trough left of the thumb") << 3 << "left" << 2;
+    QTest::newRow("PageDown") << 1 << "PageDown" << 2;
+    QTest::newRow("PageUp") << 2 << "PageUp" << 1;
+}
+
+// A click in the trough moves the slider one position toward it, as the arrows do, and the
+// thumb stays as small as the style draws one.
+void TestOkno::levelSliderStepsOnePosition()
+{
+    QFETCH(int, od);
+    QFETCH(QString, akcia);
+    QFETCH(int, po);
+    Priecinok priecinok;
+    TForm1 okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QScrollBar* posuvnik = okno.ui.ScrollBar1;
+    posuvnik->setValue(od);
+    QStyleOptionSlider opt;
+    opt.initFrom(posuvnik);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = posuvnik->minimum();
+    opt.maximum = posuvnik->maximum();
+    opt.sliderPosition = opt.sliderValue = posuvnik->value();
+    opt.singleStep = posuvnik->singleStep();
+    opt.pageStep = posuvnik->pageStep();
+    QStyle* styl = posuvnik->style();
+    const QRect jazdec = styl->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, posuvnik);
+    QCOMPARE(jazdec.width(), styl->pixelMetric(QStyle::PM_ScrollBarSliderMin, &opt, posuvnik));
+    if (akcia == QLatin1String("right") || akcia == QLatin1String("left")) {
+        const auto strana = akcia == QLatin1String("right") ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage;
+        const QPoint bod = styl->subControlRect(QStyle::CC_ScrollBar, &opt, strana, posuvnik).center();
+        QTest::mouseClick(posuvnik, Qt::LeftButton, {}, bod);
+    } else {
+        QTest::keyClick(posuvnik, akcia == QLatin1String("PageUp") ? Qt::Key_PageUp : Qt::Key_PageDown);
+    }
+    QCOMPARE(posuvnik->value(), po);
+}
+
+void TestOkno::boxesShowPlainText_data()
+{
+    QTest::addColumn<bool>("chyba");
+    QTest::newRow("ShowMessage") << false;
+    QTest::newRow("error report") << true;
+}
+
+// The boxes themselves, not their replacements: a quoted line of markup is shown as it stands,
+// and the report keeps its own line breaks.
+void TestOkno::boxesShowPlainText()
+{
+    QFETCH(bool, chyba);
+    SetChybovaSprava({});
+    const QString sprava = QStringLiteral("\"<b>7</b><br><br><img src=\"/etc/hostname\">\" is an invalid integer");
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        text = label->text();
+        format = label->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (chyba)
+        ChybovaSprava(sprava);
+    else
+        ShowMessage(sprava);
+    QCOMPARE(text, chyba ? TextChyby(sprava) : sprava);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestOkno)

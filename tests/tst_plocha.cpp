@@ -33,6 +33,7 @@ private slots:
     void failingCreateLeavesNothing_data();
     void failingCreateLeavesNothing();
     void sameTickSameLayout();
+    void realClockDealsAnewEveryBoard();
     void turnIgnoresWhatCannotTurn_data();
     void turnIgnoresWhatCannotTurn();
     void twoFaceUpCountsOnlyTwo_data();
@@ -205,6 +206,27 @@ void TestPlocha::sameTickSameLayout()
             ineAkoPoradie |= prva.Karty[y][x].Oznacenie != x + 9 * (y % 2);
         }
     QVERIFY(ineAkoPoradie);
+}
+
+// The real clock: boards built 20 ms apart in one run are dealt differently. Four boards are
+// built, so a chance agreement of two layouts (about one in 10^40 for 9 columns) cannot fail it.
+void TestPlocha::realClockDealsAnewEveryBoard()
+{
+    Priecinok priecinok;
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    QSet<QString> rozlozenia;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            QTest::qSleep(20);
+        const TPlocha plocha(9, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+        QString rozlozenie;
+        for (const auto& riadok : plocha.Karty)
+            for (const TZaznam& bunka : riadok)
+                rozlozenie += QString::number(bunka.Oznacenie) + u' ';
+        rozlozenia.insert(rozlozenie);
+    }
+    QCOMPARE(rozlozenia.size(), 4);
 }
 
 namespace {

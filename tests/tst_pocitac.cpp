@@ -113,6 +113,7 @@ private slots:
     void damagedBoardsEndTheMove();
     void firstCardSpreadsEvenly();
     void secondCardSpreadsEvenlyAtLevel1();
+    void realClockVariesTheMoves();
 
 private:
     quint32 tik_ = 0;
@@ -335,6 +336,24 @@ void TestPocitac::secondCardSpreadsEvenlyAtLevel1()
     }
     const double chi = ChiKvadrat(pocty, dvojic, 200);
     QVERIFY2(chi < 60, qPrintable(QString::number(chi)));
+}
+
+// The real clock: turns of the computer 20 ms apart do not all turn the same two cards. Eight
+// turns on a full 9-column board at level 1 agree by chance about once in 630^7.
+void TestPocitac::realClockVariesTheMoves()
+{
+    rtl::SetTickSource({});
+    Stol s(9, 1);
+    s.Nechaj(Rozsah(0, 35));
+    std::set<QList<int>> tahy;
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0)
+            QTest::qSleep(20);
+        s.Zakry();
+        s.plocha.Pocitac();
+        tahy.insert(s.Hore());
+    }
+    QVERIFY2(tahy.size() > 1, "every turn of the computer made the same draws");
 }
 
 QTEST_GUILESS_MAIN(TestPocitac)

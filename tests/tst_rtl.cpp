@@ -16,6 +16,8 @@ private slots:
     void strToBool_data();
     void strToBool();
     void longTextIsQuotedShort();
+    void quoteCutsBetweenWholeCharacters_data();
+    void quoteCutsBetweenWholeCharacters();
     void errorReportText_data();
     void errorReportText();
     void fileLookupIgnoresCase();
@@ -96,6 +98,38 @@ void TestRtl::longTextIsQuotedShort()
     } catch (const rtl::EConvertError& e) {
         QVERIFY(e.Message().size() < 100);
         QVERIFY(e.Message().startsWith(QStringLiteral("\"999")));
+    }
+}
+
+void TestRtl::quoteCutsBetweenWholeCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("citat");
+    const QString a59(59, u'a');
+    const QString a60(60, u'a');
+    QTest::newRow("60 characters kept whole") << a60 << a60;
+    QTest::newRow("61 characters cut to 60") << a60 + u'b' << a60 + u'…';
+    QTest::newRow("Slovak letters") << QString(70, u'ž') << QString(60, u'ž') + u'…';
+    // U+1F600 is two UTF-16 units; here they would be the 60th and 61st.
+    QTest::newRow("surrogate pair at the cut") << a59 + QStringLiteral("\U0001F600bbb") << a59 + u'…';
+    QTest::newRow("surrogate pair before the cut") << QString(58, u'a') + QStringLiteral("\U0001F600bbb")
+                                                   << QString(58, u'a') + QStringLiteral("\U0001F600…");
+    // "é" as a letter and a combining accent, the accent the 61st unit.
+    QTest::newRow("accent after the cut") << a59 + QStringLiteral("e\u0301xyz") << a59 + u'…';
+}
+
+void TestRtl::quoteCutsBetweenWholeCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, citat);
+    QCOMPARE(rtl::Citat(text), citat);
+    // The same cut reaches the messages that quote a file's text.
+    try {
+        rtl::StrToInt(text);
+        QFAIL("text converted to a number");
+    } catch (const rtl::EConvertError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("\"%1\" is an invalid integer").arg(citat));
+        QCOMPARE(QString::fromUtf8(e.Message().toUtf8()), e.Message()); // no half of a pair
     }
 }
 

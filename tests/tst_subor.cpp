@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,7 +55,8 @@ QMap<QString, QByteArray> Subory(const QString& priecinok)
     QDirIterator it(priecinok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString meno = it.next();
-        subory.insert(meno, Precitaj(meno));
+        if (it.fileInfo().isFile()) // a pipe would never answer
+            subory.insert(meno, Precitaj(meno));
     }
     return subory;
 }
@@ -150,6 +152,8 @@ private slots:
     void missingCardBackChangesNothing();
     void failedSaveKeepsEarlierFile_data();
     void failedSaveKeepsEarlierFile();
+    void saveThroughALinkWritesItsTarget_data();
+    void saveThroughALinkWritesItsTarget();
     void hostileFilesAreBounded_data();
     void hostileFilesAreBounded();
 };
@@ -446,6 +450,12 @@ void TestSubor::failedSaveKeepsEarlierFile_data()
     QTest::newRow("name too long") << QString(300, u'x') << "EInOutError: " << false << 0;
     // Runs out of room after 100 bytes, as on a full disk.
     QTest::newRow("write runs out of room") << "zapisany/partia" << "EInOutError: File too large" << false << 100;
+    // Only a regular file is replaced, whether named or reached through a link.
+    QTest::newRow("a pipe") << "rura" << "EInOutError: Access denied" << false << 0;
+    QTest::newRow("a link to a pipe") << "odkaz" << "EInOutError: Access denied" << false << 0;
+    QTest::newRow("a link to a folder") << "odkaz2" << "EInOutError: Access denied" << false << 0;
+    // Another user's link in a folder that all may write to would send the save anywhere.
+    QTest::newRow("another's link in a sticky folder") << "lepkavy/partia" << "EInOutError: Access denied" << false << 0;
 }
 
 void TestSubor::failedSaveKeepsEarlierFile()
@@ -464,6 +474,15 @@ void TestSubor::failedSaveKeepsEarlierFile()
     }
     QFile::setPermissions(QStringLiteral("zamknuty/partia.txt"), QFileDevice::ReadOwner);
     QFile::setPermissions(QStringLiteral("citat"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QCOMPARE(::mkfifo("rura.txt", 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("rura.txt"), QStringLiteral("odkaz.txt")));
+    QVERIFY(QFile::link(QStringLiteral("priecinok.txt"), QStringLiteral("odkaz2.txt")));
+    QVERIFY(QDir().mkpath(QStringLiteral("lepkavy")));
+    QCOMPARE(::chmod("lepkavy", 01777), 0);
+    ZapisBajty(QStringLiteral("obet.txt"), "a file of the player\r\n");
+    QVERIFY(QFile::link(QStringLiteral("../obet.txt"), QStringLiteral("lepkavy/partia.txt")));
+    if (meno.startsWith(QLatin1String("lepkavy")) && ::lchown("lepkavy/partia.txt", 65534, 65534) != 0)
+        QSKIP("only root can give a link to another user");
     const auto pred = Subory(QStringLiteral("."));
     QImage podklad = NovyPodklad();
     TCanvas canvas(podklad);
@@ -480,6 +499,40 @@ void TestSubor::failedSaveKeepsEarlierFile()
         QCOMPARE(sprava, chyba);
     QCOMPARE(Subory(QStringLiteral(".")), pred);
     QVERIFY(QFileInfo(QStringLiteral("priecinok.txt")).isDir());
+    struct stat rura {};
+    QCOMPARE(::lstat("rura.txt", &rura), 0);
+    QVERIFY(S_ISFIFO(rura.st_mode));
+    for (const char* odkaz : {"odkaz.txt", "odkaz2.txt", "lepkavy/partia.txt"})
+        QVERIFY(QFileInfo(QLatin1String(odkaz)).isSymLink());
+}
+
+void TestSubor::saveThroughALinkWritesItsTarget_data()
+{
+    QTest::addColumn<bool>("lepkavy");
+    QTest::addColumn<bool>("cudzi");
+    QTest::newRow("own link in a sticky folder") << true << false;
+    QTest::newRow("another's link in a plain folder") << false << true;
+}
+
+// As an editor does: the link stays, and the file it points at holds the game.
+void TestSubor::saveThroughALinkWritesItsTarget()
+{
+    QFETCH(bool, lepkavy);
+    QFETCH(bool, cudzi);
+    Priecinok priecinok;
+    QVERIFY(QDir().mkpath(QStringLiteral("hry")));
+    if (lepkavy)
+        QCOMPARE(::chmod("hry", 01777), 0);
+    ZapisBajty(QStringLiteral("ciel.txt"), "earlier game\r\n");
+    QVERIFY(QFile::link(QStringLiteral("../ciel.txt"), QStringLiteral("hry/partia.txt")));
+    if (cudzi && ::lchown("hry/partia.txt", 65534, 65534) != 0)
+        QSKIP("only root can give a link to another user");
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    plocha.Save(QStringLiteral("hry/partia"), true, 0, 0, 1, QStringLiteral("sorvik1.bmp"));
+    QVERIFY(QFileInfo(QStringLiteral("hry/partia.txt")).isSymLink());
+    QVERIFY(Precitaj(QStringLiteral("ciel.txt")).startsWith("TRUE\r\n0\r\n0\r\n1\r\nsorvik1.bmp\r\n5\r\n"));
 }
 
 void TestSubor::hostileFilesAreBounded_data()

@@ -1,0 +1,7 @@
+// The level slider: three positions, a thumb as small as the style draws one, and a click in the
+// trough or PageUp/PageDown moving one position, as the arrows do.
+#pragma once
+
+class QScrollBar;
+
+void NastavPosuvnik(QScrollBar* posuvnik);
