@@ -131,7 +131,9 @@ class Instalacia(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(hrac)), ["partia.txt"])
         for priecinok in (domov, hrac, obrazky):
             self.assertNotIn("PRENIKNUTE", os.listdir(priecinok))
-        self.assertEqual(sorted(os.listdir(obrazky)), sorted(okno.OBRAZKY))
+        # The pictures and their double-size partners, nothing written beside them.
+        dvojite = [m.replace(".bmp", "@2x.bmp") for m in okno.OBRAZKY]
+        self.assertEqual(sorted(os.listdir(obrazky)), sorted([*okno.OBRAZKY, *dvojite]))
 
 
 if __name__ == "__main__":
