@@ -10,6 +10,7 @@
 // file that fails leaves the board as it was; what passes the checks can always be played.
 #include "hraunit.h"
 
+#include "obrazok.h"
 #include "rtl.h"
 #include "subor.h"
 
