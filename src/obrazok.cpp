@@ -1,96 +1,224 @@
+// BMP files as the game reads them. The header is read and checked first; then exactly the bytes
+// the picture needs, from a regular file only, so a pipe, a device or a picture that claims
+// millions of pixels costs neither time nor memory. An uncompressed 24-bit picture, which every
+// card set and card back is, goes straight into the board's 32-bit format in one pass; every
+// other kind goes to Qt's general reader.
 #include "obrazok.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "subor.h"
+
+#include <QBuffer>
 #include <QImageReader>
+#include <QResource>
 #include <QtEndian>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace rtl {
 
+namespace {
+// A card set of double size is 3600 x 200; a picture may hold five times that, no more.
+constexpr qint64 kNajviacBodov = 4 * 1024 * 1024;
+constexpr qint64 kNajdlhsiaStrana = 16384;
+// File header and the largest info header (BITMAPV5HEADER).
+constexpr qint64 kDlzkaHlavicky = 14 + 124;
+
+enum Kompresia : quint32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kPoliaBitov = 3 };
+
+struct Hlavicka {
+    qint64 zaciatok = 0; // of the pixels, from the start of the file
+    qint64 sirka = 0;
+    qint64 vyska = 0;
+    bool zhoraNadol = false;
+    int bity = 0;
+    quint32 kompresia = kRgb;
+
+    qint64 Riadok() const { return (sirka * bity + 31) / 32 * 4; }
+    bool Nekomprimovany() const { return kompresia == kRgb || kompresia == kPoliaBitov; }
+    // All the bytes the picture can need: an uncompressed one its rows, a run-length one no
+    // more than two bytes a pixel and an end of line a row, as any encoder writes them.
+    qint64 Potrebne() const
+    {
+        return zaciatok + (Nekomprimovany() ? Riadok() * vyska : 2 * (sirka + 1) * vyska + 2);
+    }
+};
+
+// The header of a picture whose size the game can hold, from the first n bytes of its file.
+std::optional<Hlavicka> CitajHlavicku(const uchar* d, qint64 n)
+{
+    if (n < 26 || d[0] != 'B' || d[1] != 'M')
+        return std::nullopt;
+    const quint32 dlzkaInfo = qFromLittleEndian<quint32>(d + 14);
+    const bool stara = dlzkaInfo == 12; // OS/2: 16-bit sides, no compression
+    if ((!stara && dlzkaInfo < 40) || n < 14 + qint64(dlzkaInfo == 12 ? 12 : 40))
+        return std::nullopt;
+    Hlavicka h;
+    h.zaciatok = qFromLittleEndian<quint32>(d + 10);
+    h.sirka = stara ? qFromLittleEndian<quint16>(d + 18) : qFromLittleEndian<qint32>(d + 18);
+    const qint64 vyska = stara ? qFromLittleEndian<quint16>(d + 20) : qFromLittleEndian<qint32>(d + 22);
+    h.zhoraNadol = vyska < 0;
+    h.vyska = qAbs(vyska);
+    h.bity = qFromLittleEndian<quint16>(d + (stara ? 24 : 28));
+    h.kompresia = stara ? quint32(kRgb) : qFromLittleEndian<quint32>(d + 30);
+    if (h.sirka <= 0 || h.vyska == 0 || h.sirka > kNajdlhsiaStrana || h.vyska > kNajdlhsiaStrana
+        || h.sirka * h.vyska > kNajviacBodov || h.bity <= 0 || h.bity > 32 || h.zaciatok < 14)
+        return std::nullopt;
+    return h;
+}
+
+// Blue, green, red, rows padded to four bytes: one pass into 0xffRRGGBB, bottom-up rows
+// turned over on the way.
+QImage Bgr24(const Hlavicka& h, const uchar* pixely)
+{
+    QImage obrazok(int(h.sirka), int(h.vyska), QImage::Format_RGB32);
+    if (obrazok.isNull())
+        return {};
+    const qint64 riadok = h.Riadok();
+    for (qint64 i = 0; i < h.vyska; ++i) {
+        const uchar* z = pixely + riadok * i;
+        auto* kam = reinterpret_cast<quint32*>(obrazok.scanLine(int(h.zhoraNadol ? i : h.vyska - 1 - i)));
+        // Four bytes hold a pixel and the next one's blue, which the alpha byte replaces; the
+        // row's last pixel may have no byte after it.
+        qint64 x = 0;
+        for (; x < h.sirka - 1; ++x, z += 3) {
+            quint32 bod;
+            std::memcpy(&bod, z, sizeof bod);
+            kam[x] = 0xff000000u | qFromLittleEndian(bod);
+        }
+        kam[x] = 0xff000000u | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
+    }
+    return obrazok;
+}
+
+// The picture in the first n bytes of a file, or a null image when they hold none the game takes.
+QImage Dekoduj(const uchar* d, qint64 n)
+{
+    const std::optional<Hlavicka> h = CitajHlavicku(d, n);
+    if (!h)
+        return {};
+    // Qt's reader would make up the rows that a cut file lacks.
+    if (h->Nekomprimovany() && n < h->Potrebne())
+        return {};
+    if (h->bity == 24 && h->kompresia == kRgb)
+        return Bgr24(*h, d + h->zaciatok);
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(d), qsizetype(n));
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader citac(&zdroj, "bmp");
+    citac.setDecideFormatFromContent(false);
+    QImage obrazok;
+    if (!citac.read(&obrazok))
+        return {};
+    return obrazok.convertToFormat(QImage::Format_RGB32);
+}
+
+struct Deskriptor {
+    explicit Deskriptor(int d) : fd(d) {}
+    ~Deskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int fd;
+};
+
+// Up to n bytes from offset `od`; fewer only at the end of the file.
+qint64 Citaj(int fd, uchar* kam, qint64 n, qint64 od)
+{
+    qint64 precitane = 0;
+    while (precitane < n) {
+        const ssize_t r = ::pread(fd, kam + precitane, size_t(n - precitane), off_t(od + precitane));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        precitane += r;
+    }
+    return precitane;
+}
+
+// The bytes a picture of the current folder needs, by the exact bytes of its name; empty when
+// it is no regular file or no picture the game can hold.
+QByteArray PotrebneBajty(const QByteArray& cesta)
+{
+    // Non-blocking, or the opening of a pipe would wait for a writer for ever.
+    const Deskriptor subor(::open(cesta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (subor.fd < 0 || ::fstat(subor.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    QByteArray data(qsizetype(qMin<qint64>(kDlzkaHlavicky, info.st_size)), Qt::Uninitialized);
+    auto* d = reinterpret_cast<uchar*>(data.data());
+    const std::optional<Hlavicka> h = CitajHlavicku(d, Citaj(subor.fd, d, data.size(), 0));
+    if (!h)
+        return {};
+    const qint64 potrebne = qMin<qint64>(h->Potrebne(), info.st_size);
+    data.resize(qsizetype(potrebne));
+    d = reinterpret_cast<uchar*>(data.data());
+    const qint64 zvysok = potrebne - kDlzkaHlavicky;
+    if (zvysok > 0 && Citaj(subor.fd, d + kDlzkaHlavicky, zvysok, kDlzkaHlavicky) != zvysok)
+        return {};
+    return data;
+}
+
+// No picture of the game has a control character in its name, and a NUL would cut the name.
+bool MaRiadiaciZnak(const QString& meno)
+{
+    for (QChar c : meno)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+[[noreturn]] void NedaSaOtvorit(const QString& meno)
+{
+    throw EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(Citat(meno)));
+}
+} // namespace
+
 QString NajdiSubor(const QString& meno)
 {
-    if (meno.isEmpty() || meno.contains(u'/') || QFileInfo::exists(meno))
+    const QByteArray bajty = subor::Bajty(meno);
+    struct stat info {};
+    if (meno.isEmpty() || meno.contains(u'/') || ::stat(bajty.constData(), &info) == 0)
         return meno;
-    const QStringList subory = QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& subor : subory)
-        if (subor.compare(meno, Qt::CaseInsensitive) == 0)
-            return subor;
+    // Names are compared as the line reader gives them, so one that is no valid UTF-8 matches
+    // only itself, never a name of other bytes.
+    const std::unique_ptr<DIR, int (*)(DIR*)> priecinok(::opendir("."), &::closedir);
+    if (!priecinok)
+        return meno;
+    while (const dirent* polozka = ::readdir(priecinok.get())) {
+        const QString nazov = subor::Text(QByteArray(polozka->d_name));
+        if (nazov.compare(meno, Qt::CaseInsensitive) == 0)
+            return nazov;
+    }
     return meno;
 }
 
-namespace {
-// Larger sides than any picture of the game; it keeps the size arithmetic far from overflow.
-constexpr qint64 kNajvacsiRozmer = 65535;
-
-// The pixel rows of an uncompressed BMP must all be in the file; the reader would otherwise
-// hand back a picture whose missing rows are made up.
-bool MaVsetkyRiadky(const QString& cesta)
-{
-    QFile subor(cesta);
-    if (!subor.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray h = subor.read(34);
-    if (h.size() < 34 || !h.startsWith("BM"))
-        return false;
-    const auto u32 = [&](int i) { return qFromLittleEndian<quint32>(h.constData() + i); };
-    const auto i32 = [&](int i) { return qFromLittleEndian<qint32>(h.constData() + i); };
-    const quint32 kompresia = u32(30);
-    if (u32(14) < 40 || (kompresia != 0 && kompresia != 3))
-        return true;
-    const qint64 sirka = i32(18);
-    const qint64 vyska = qAbs(qint64(i32(22)));
-    const qint64 bity = qFromLittleEndian<quint16>(h.constData() + 28);
-    const qint64 riadok = (sirka * bity + 31) / 32 * 4;
-    return sirka > 0 && sirka <= kNajvacsiRozmer && vyska <= kNajvacsiRozmer
-           && subor.size() >= qint64(u32(10)) + riadok * vyska;
-}
-} // namespace
-
-namespace {
-constexpr qint64 kNajvacsiPriamyBmp = 16 * 1024 * 1024;
-
-// Uncompressed 24-bit pictures, as every card set is, are read here in one piece: the general
-// reader converts pixel by pixel, which the start of the game would wait for. Anything else, or
-// a file that is not whole, comes back null and goes to the general reader.
-QImage Bmp24(const QString& cesta)
-{
-    QFile subor(cesta);
-    if (!subor.open(QIODevice::ReadOnly) || subor.size() > kNajvacsiPriamyBmp)
-        return {};
-    const QByteArray d = subor.readAll();
-    if (d.size() < 54 || !d.startsWith("BM"))
-        return {};
-    const char* h = d.constData();
-    const qint64 sirka = qFromLittleEndian<qint32>(h + 18);
-    const qint64 vyska = qFromLittleEndian<qint32>(h + 22);
-    const qint64 zaciatok = qFromLittleEndian<quint32>(h + 10);
-    const qint64 riadok = (sirka * 3 + 3) / 4 * 4;
-    if (qFromLittleEndian<quint32>(h + 14) < 40 || qFromLittleEndian<quint16>(h + 28) != 24
-        || qFromLittleEndian<quint32>(h + 30) != 0 || sirka <= 0 || sirka > kNajvacsiRozmer
-        || vyska == 0 || qAbs(vyska) > kNajvacsiRozmer || zaciatok < 54 || zaciatok + riadok * qAbs(vyska) > d.size())
-        return {};
-    // Rows are stored bottom-up unless the height is negative; pixels as blue, green, red.
-    QImage obrazok = QImage(reinterpret_cast<const uchar*>(h + zaciatok), int(sirka), int(qAbs(vyska)),
-                            qsizetype(riadok), QImage::Format_BGR888)
-                         .convertToFormat(QImage::Format_RGB32);
-    if (vyska > 0)
-        obrazok.mirror();
-    return obrazok;
-}
-} // namespace
-
 QImage NacitajBmp(const QString& meno)
 {
-    const QString cesta = NajdiSubor(meno);
-    if (QImage priamy = meno.isEmpty() ? QImage() : Bmp24(cesta); !priamy.isNull())
-        return priamy;
-    QImageReader citac(cesta, "bmp");
-    citac.setDecideFormatFromContent(false);
-    QImage obrazok;
-    if (meno.isEmpty() || !MaVsetkyRiadky(cesta) || !citac.read(&obrazok))
-        throw EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(Citat(meno)));
-    return obrazok.convertToFormat(QImage::Format_RGB32);
+    if (meno.isEmpty() || MaRiadiaciZnak(meno))
+        NedaSaOtvorit(meno);
+    const QByteArray data = PotrebneBajty(subor::Bajty(NajdiSubor(meno)));
+    QImage obrazok = Dekoduj(reinterpret_cast<const uchar*>(data.constData()), data.size());
+    if (obrazok.isNull())
+        NedaSaOtvorit(meno);
+    return obrazok;
+}
+
+QImage NacitajVnutornyBmp(const QString& zdroj)
+{
+    const QResource r(zdroj);
+    const QByteArray data = r.uncompressedData();
+    return Dekoduj(reinterpret_cast<const uchar*>(data.constData()), data.size());
 }
 
 } // namespace rtl

@@ -9,6 +9,9 @@
 
 #include <array>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestObrazok : public QObject {
     Q_OBJECT
 private slots:
@@ -17,6 +20,10 @@ private slots:
     void unreadablePictures();
     void bmpRowOrderAndPadding_data();
     void bmpRowOrderAndPadding();
+    void sizeBound_data();
+    void sizeBound();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
 };
 
 void TestObrazok::fileLookupIgnoresCase()
@@ -122,6 +129,67 @@ void TestObrazok::bmpRowOrderAndPadding()
     QImage vseobecne;
     QVERIFY(QImageReader(QStringLiteral("maly.bmp"), "bmp").read(&vseobecne));
     QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
+}
+
+void TestObrazok::sizeBound_data()
+{
+    QTest::addColumn<QSize>("velkost");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("precitany");
+    QTest::newRow("double-size card set") << QSize(3600, 200) << QImage::Format_RGB32 << true;
+    QTest::newRow("4 M pixels") << QSize(2048, 2048) << QImage::Format_RGB32 << true;
+    QTest::newRow("one column more") << QSize(2049, 2048) << QImage::Format_RGB32 << false;
+    QTest::newRow("a side too long") << QSize(16385, 1) << QImage::Format_RGB32 << false;
+    // Every other kind of BMP goes to the general reader, under the same bound.
+    QTest::newRow("8 bits, double-size card set") << QSize(3600, 200) << QImage::Format_Indexed8 << true;
+    QTest::newRow("8 bits, one column more") << QSize(2049, 2048) << QImage::Format_Indexed8 << false;
+}
+
+// A card set or card back of the game, double size included, is read whole; a picture of more
+// pixels is refused before anything is allocated for it.
+void TestObrazok::sizeBound()
+{
+    QFETCH(QSize, velkost);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, precitany);
+    Priecinok priecinok(false);
+    QImage obrazok(velkost, QImage::Format_RGB32);
+    obrazok.fill(qRgb(10, 20, 30));
+    obrazok.setPixel(velkost.width() - 1, velkost.height() - 1, qRgb(200, 0, 0));
+    QVERIFY(obrazok.convertToFormat(format).save(QStringLiteral("velky.bmp"), "BMP"));
+    try {
+        const QImage precitane = rtl::NacitajBmp(QStringLiteral("velky.bmp"));
+        QVERIFY(precitany);
+        QCOMPARE(precitane, obrazok);
+    } catch (const rtl::EFOpenError& e) {
+        QVERIFY(!precitany);
+        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"velky.bmp\""));
+    }
+}
+
+void TestObrazok::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::newRow("a pipe") << "rura";
+    QTest::newRow("a link to /dev/zero") << "nula";
+}
+
+// Only regular files are pictures, after following links; the reader never waits on a pipe.
+void TestObrazok::specialFilesAreRefused()
+{
+    QFETCH(QString, druh);
+    Priecinok priecinok(false);
+    const char* meno = "pozadie.bmp";
+    if (druh == QLatin1String("rura"))
+        QCOMPARE(::mkfifo(meno, 0600), 0);
+    else
+        QCOMPARE(::symlink("/dev/zero", meno), 0);
+    try {
+        rtl::NacitajBmp(QStringLiteral("Pozadie.bmp"));
+        QFAIL("a special file was read as a picture");
+    } catch (const rtl::EFOpenError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"Pozadie.bmp\""));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestObrazok)
