@@ -73,26 +73,35 @@ std::optional<Hlavicka> CitajHlavicku(const uchar* d, qint64 n)
     return h;
 }
 
-// Blue, green, red, rows padded to four bytes: one pass into 0xffRRGGBB, bottom-up rows
-// turned over on the way.
+quint32 Slovo(const uchar* z)
+{
+    quint32 slovo;
+    std::memcpy(&slovo, z, sizeof slovo);
+    return qFromLittleEndian(slovo);
+}
+
+// Blue, green, red, rows padded to four bytes: one pass into 0xffRRGGBB, bottom-up rows turned
+// over on the way. Three little-endian words hold four pixels.
 QImage Bgr24(const Hlavicka& h, const uchar* pixely)
 {
     QImage obrazok(int(h.sirka), int(h.vyska), QImage::Format_RGB32);
     if (obrazok.isNull())
         return {};
+    constexpr quint32 kNepriehladny = 0xff000000u;
     const qint64 riadok = h.Riadok();
     for (qint64 i = 0; i < h.vyska; ++i) {
         const uchar* z = pixely + riadok * i;
         auto* kam = reinterpret_cast<quint32*>(obrazok.scanLine(int(h.zhoraNadol ? i : h.vyska - 1 - i)));
-        // Four bytes hold a pixel and the next one's blue, which the alpha byte replaces; the
-        // row's last pixel may have no byte after it.
         qint64 x = 0;
-        for (; x < h.sirka - 1; ++x, z += 3) {
-            quint32 bod;
-            std::memcpy(&bod, z, sizeof bod);
-            kam[x] = 0xff000000u | qFromLittleEndian(bod);
+        for (; x + 4 <= h.sirka; x += 4, z += 12) {
+            const quint32 a = Slovo(z), b = Slovo(z + 4), c = Slovo(z + 8);
+            kam[x] = kNepriehladny | a;
+            kam[x + 1] = kNepriehladny | a >> 24 | b << 8;
+            kam[x + 2] = kNepriehladny | b >> 16 | c << 16;
+            kam[x + 3] = kNepriehladny | c >> 8;
         }
-        kam[x] = 0xff000000u | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
+        for (; x < h.sirka; ++x, z += 3)
+            kam[x] = kNepriehladny | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
     }
     return obrazok;
 }

@@ -154,13 +154,18 @@ void TestObrazok::sizeBound()
     QFETCH(bool, precitany);
     Priecinok priecinok(false);
     QImage obrazok(velkost, QImage::Format_RGB32);
-    obrazok.fill(qRgb(10, 20, 30));
-    obrazok.setPixel(velkost.width() - 1, velkost.height() - 1, qRgb(200, 0, 0));
-    QVERIFY(obrazok.convertToFormat(format).save(QStringLiteral("velky.bmp"), "BMP"));
+    // Every pixel differs from its neighbours, in each of its colours.
+    for (int y = 0; y < velkost.height(); ++y) {
+        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
+        for (int x = 0; x < velkost.width(); ++x)
+            riadok[x] = qRgb(x % 251, (x + y) % 256, (x * 7 + y * 3) % 253);
+    }
+    const QImage ulozeny = obrazok.convertToFormat(format);
+    QVERIFY(ulozeny.save(QStringLiteral("velky.bmp"), "BMP"));
     try {
         const QImage precitane = rtl::NacitajBmp(QStringLiteral("velky.bmp"));
         QVERIFY(precitany);
-        QCOMPARE(precitane, obrazok);
+        QCOMPARE(precitane, ulozeny.convertToFormat(QImage::Format_RGB32));
     } catch (const rtl::EFOpenError& e) {
         QVERIFY(!precitany);
         QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"velky.bmp\""));
