@@ -89,19 +89,22 @@ QImage Bgr24(const Hlavicka& h, const uchar* pixely)
         return {};
     constexpr quint32 kNepriehladny = 0xff000000u;
     const qint64 riadok = h.Riadok();
-    for (qint64 i = 0; i < h.vyska; ++i) {
+    const int sirka = int(h.sirka);
+    const int vyska = int(h.vyska);
+    for (int i = 0; i < vyska; ++i) {
         const uchar* z = pixely + riadok * i;
-        auto* kam = reinterpret_cast<quint32*>(obrazok.scanLine(int(h.zhoraNadol ? i : h.vyska - 1 - i)));
-        qint64 x = 0;
-        for (; x + 4 <= h.sirka; x += 4, z += 12) {
+        auto* kam = reinterpret_cast<quint32*>(obrazok.scanLine(h.zhoraNadol ? i : vyska - 1 - i));
+        quint32* const koniecStvoric = kam + (sirka & ~3);
+        quint32* const koniec = kam + sirka;
+        for (; kam != koniecStvoric; kam += 4, z += 12) {
             const quint32 a = Slovo(z), b = Slovo(z + 4), c = Slovo(z + 8);
-            kam[x] = kNepriehladny | a;
-            kam[x + 1] = kNepriehladny | a >> 24 | b << 8;
-            kam[x + 2] = kNepriehladny | b >> 16 | c << 16;
-            kam[x + 3] = kNepriehladny | c >> 8;
+            kam[0] = kNepriehladny | a;
+            kam[1] = kNepriehladny | a >> 24 | b << 8;
+            kam[2] = kNepriehladny | b >> 16 | c << 16;
+            kam[3] = kNepriehladny | c >> 8;
         }
-        for (; x < h.sirka; ++x, z += 3)
-            kam[x] = kNepriehladny | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
+        for (; kam != koniec; ++kam, z += 3)
+            *kam = kNepriehladny | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
     }
     return obrazok;
 }
