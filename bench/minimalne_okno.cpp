@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 QFont Pismo(const char* rodina, int px)
@@ -26,6 +27,10 @@ int main(int argc, char* argv[])
         l->setFont(Pismo("Arial Narrow", 16));
     for (QLabel* l : {ui.Label1, ui.Label5, ui.Label6, ui.Label7, ui.Label8, ui.Label9, ui.Label10, ui.Label11})
         l->setFont(Pismo("Arial Narrow", 21));
+    // The layout's preview pictures, read as Qt reads any picture.
+    ui.Image1->setPixmap(QPixmap(QStringLiteral(":/nahlad1.bmp")));
+    ui.Image2->setPixmap(QPixmap(QStringLiteral(":/nahlad2.bmp")));
+    ui.Image3->setPixmap(QPixmap(QStringLiteral(":/nahlad3.bmp")));
     okno.show();
     return aplikacia.exec();
 }

@@ -1,5 +1,6 @@
 #include "hraunit.h"
 
+#include "obrazok.h"
 #include "rtl.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 // The saved game, one value a line, every line ending in CR LF, the last one too:
-//   1 whose turn ("TRUE": player 1)      5 file name of the card set, its bytes as UTF-8
+//   1 whose turn ("TRUE": player 1)      5 file name of the card set, byte for byte as read
 //   2 pairs found by player 1            6 columns
 //   3 pairs found by player 2 or the PC  7 level
 //   4 players (1 or 2)                   8 pause after a human's pair, in ms
@@ -10,6 +10,7 @@
 // file that fails leaves the board as it was; what passes the checks can always be played.
 #include "hraunit.h"
 
+#include "obrazok.h"
 #include "rtl.h"
 #include "subor.h"
 
@@ -45,7 +46,7 @@ constexpr qint32 kNajdlhsiaPauza = 10000;
 
 void PridajRiadok(QByteArray& obsah, const QString& text)
 {
-    obsah += text.toUtf8();
+    obsah += subor::Bajty(text);
     obsah += "\r\n";
 }
 

@@ -1,9 +1,8 @@
 // What the game takes from its run time: the errors it raises, number and truth-value
-// conversion, the shared random generator, the pause, and case-blind picture lookup.
+// conversion, the shared random generator and the pause. Pictures are read in obrazok.h.
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <exception>
@@ -75,11 +74,5 @@ void AfterPause(QObject* kontext, std::function<void()> co);
 // Commands that reach the window other than as input (an accessibility tool's "press", a
 // keyboard shortcut) go through here, so none acts in the middle of settling a pair.
 void OutsidePause(QObject* kontext, std::function<void()> co);
-
-// The name under which a file of the current folder is found, letter case ignored.
-// A name with a folder part, or one that matches nothing, comes back as it was given.
-QString NajdiSubor(const QString& meno);
-// Reads a BMP picture by the case-blind lookup; EFOpenError names `meno` when it cannot.
-QImage NacitajBmp(const QString& meno);
 
 } // namespace rtl

@@ -92,7 +92,7 @@ QString CitacRiadkov::Riadok()
             break;
         }
     }
-    QString text = QString::fromUtf8(riadok);
+    QString text = Text(riadok);
     if (dlhy)
         text += QStringLiteral("…");
     return text;
@@ -116,6 +116,64 @@ bool CitacRiadkov::Dopln()
     if (precitane < 0)
         throw rtl::EInOutError(QStringLiteral("Disk read error"));
     return precitane > 0;
+}
+
+namespace {
+// The length of the valid UTF-8 sequence at z (at most n bytes), or 0 when there is none:
+// no overlong form, no surrogate, nothing past U+10FFFF.
+int DlzkaZnaku(const uchar* z, qsizetype n)
+{
+    const uchar b = z[0];
+    const int dlzka = b < 0x80 ? 1 : b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
+    if (dlzka == 0 || dlzka > n)
+        return 0;
+    for (int i = 1; i < dlzka; ++i)
+        if ((z[i] & 0xC0) != 0x80)
+            return 0;
+    const bool mimo = (b == 0xE0 && z[1] < 0xA0) || (b == 0xED && z[1] >= 0xA0)
+                      || (b == 0xF0 && z[1] < 0x90) || (b == 0xF4 && z[1] >= 0x90);
+    return mimo ? 0 : dlzka;
+}
+
+constexpr char16_t kNahradaBajtu = 0xDC00;
+} // namespace
+
+QString Text(const QByteArray& bajty)
+{
+    QString text;
+    const auto* z = reinterpret_cast<const uchar*>(bajty.constData());
+    const qsizetype n = bajty.size();
+    qsizetype zaciatok = 0; // of the valid run not yet added
+    for (qsizetype i = 0; i < n;) {
+        if (const int dlzka = DlzkaZnaku(z + i, n - i)) {
+            i += dlzka;
+            continue;
+        }
+        text += QString::fromUtf8(bajty.constData() + zaciatok, i - zaciatok);
+        text += QChar(char16_t(kNahradaBajtu + z[i]));
+        zaciatok = ++i;
+    }
+    text += QString::fromUtf8(bajty.constData() + zaciatok, n - zaciatok);
+    return text;
+}
+
+QByteArray Bajty(const QString& text)
+{
+    QByteArray bajty;
+    bajty.reserve(text.size());
+    qsizetype zaciatok = 0;
+    const auto dopis = [&](qsizetype po) { bajty += text.mid(zaciatok, po - zaciatok).toUtf8(); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool predchadzaVysoka = i > 0 && text[i - 1].isHighSurrogate();
+        if (c >= kNahradaBajtu + 0x80 && c <= kNahradaBajtu + 0xFF && !predchadzaVysoka) {
+            dopis(i);
+            bajty += char(c - kNahradaBajtu);
+            zaciatok = i + 1;
+        }
+    }
+    dopis(text.size());
+    return bajty;
 }
 
 void OtvorNaCitanie(QFile& subor)

@@ -43,6 +43,13 @@ private:
     int cislo_ = 0;
 };
 
+// The text of a line and the bytes it was read from, one to one: valid UTF-8 becomes its
+// characters, and each byte that is not part of valid UTF-8 becomes the lone surrogate
+// U+DC80 .. U+DCFF, which Bajty turns back into that byte. A name saved on a system of another
+// character set thus comes back byte for byte, and is looked up by those bytes.
+QString Text(const QByteArray& bajty);
+QByteArray Bajty(const QString& text);
+
 // Opens a file for reading; EInOutError "File not found", "Path not found" or "Access denied"
 // when it cannot. Only a plain file is opened: a folder, a device or a pipe could never end.
 void OtvorNaCitanie(QFile& subor);

@@ -1,10 +1,13 @@
 #include "unit1.h"
 
+#include "obrazok.h"
 #include "posuvnik.h"
 
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
+#include <QPixmap>
+#include <QTimer>
 
 std::unique_ptr<TPlocha> Plocha;
 qint32 Sirka = 0;
@@ -26,12 +29,41 @@ void Caption(QLabel* label, const QString& text)
 }
 
 namespace {
+// Liberation Sans Narrow (fonts-liberation) is Arial Narrow's metric twin; named first, it is
+// found at once, where the name Arial Narrow alone costs a fall-back search through fontconfig.
 QFont ArialNarrow(int vyskaPismaPx)
 {
-    QFont pismo(QStringLiteral("Arial Narrow"));
+    QFont pismo;
+    pismo.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
     pismo.setPixelSize(vyskaPismaPx);
     return pismo;
 }
+
+// The window icon is only a property for the window manager; its pictures are decoded once the
+// first frame is on the screen, so the start does not wait for them.
+class IkonaPoPrvomSnimku : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* okno, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Paint) {
+            okno->removeEventFilter(this);
+            QTimer::singleShot(0, okno, [okno] { NastavIkonu(static_cast<QWidget*>(okno)); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    // Small sizes only: the window manager scales them.
+    static void NastavIkonu(QWidget* okno)
+    {
+        QIcon ikona;
+        for (int velkost : {16, 32, 48, 64})
+            ikona.addFile(QStringLiteral(":/ikona-%1.png").arg(velkost), QSize(velkost, velkost));
+        okno->setWindowIcon(ikona);
+    }
+};
 
 // The stored layout counts a group box's children from the top-left of its inside, below the
 // caption and within the frame.
@@ -77,12 +109,11 @@ void TForm1::NastavPismo()
 
 void TForm1::NastavVzhlad()
 {
-    // Small sizes only: the window manager scales them, and the start does not wait for a
-    // 256-pixel picture to be decoded.
-    QIcon ikona;
-    for (int velkost : {16, 32, 48, 64})
-        ikona.addFile(QStringLiteral(":/ikona-%1.png").arg(velkost), QSize(velkost, velkost));
-    setWindowIcon(ikona);
+    installEventFilter(new IkonaPoPrvomSnimku(this));
+    // The previews go through the game's own picture reader, as the card sets do.
+    for (auto [nahlad, subor] : {std::pair{ui.Image1, ":/nahlad1.bmp"}, std::pair{ui.Image2, ":/nahlad2.bmp"},
+                                 std::pair{ui.Image3, ":/nahlad3.bmp"}})
+        nahlad->setPixmap(QPixmap::fromImage(rtl::NacitajVnutornyBmp(QLatin1String(subor))));
     move(117, 25);
     for (QLabel* l : {ui.Label2, ui.Label3, ui.Label4})
         l->setFont(ArialNarrow(16));

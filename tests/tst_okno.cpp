@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "unit1.h"
 
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -72,7 +73,8 @@ void TestOkno::startUpState()
     QVERIFY(!KtoHra);
     QVERIFY(chyby_.isEmpty());
     for (QLabel* l : {okno.ui.Label1, okno.ui.Label7, okno.ui.Label10}) {
-        QCOMPARE(l->font().family(), QStringLiteral("Arial Narrow"));
+        // The face that the name Arial Narrow gives on this machine, found without a search.
+        QCOMPARE(QFontInfo(l->font()).family(), QFontInfo(QFont(QStringLiteral("Arial Narrow"))).family());
         QCOMPARE(l->font().pixelSize(), 21);
     }
     QCOMPARE(okno.ui.Label3->font().pixelSize(), 16);
@@ -135,8 +137,13 @@ void TestOkno::layoutMatchesStoredGeometry()
         QCOMPARE(b->text(), text);
     if (auto* g = qobject_cast<QGroupBox*>(w))
         QCOMPARE(g->title(), text);
-    if (meno.startsWith(QLatin1String("Image")))
-        QCOMPARE(qobject_cast<QLabel*>(w)->pixmap().size(), QSize(100, 100));
+    // The previews are the layout's pictures, pixel for pixel as Qt's own reader sees them.
+    if (meno.startsWith(QLatin1String("Image"))) {
+        const QImage nahlad = qobject_cast<QLabel*>(w)->pixmap().toImage();
+        QCOMPARE(nahlad.size(), QSize(100, 100));
+        const QString subor = QStringLiteral(":/nahlad%1.bmp").arg(meno.back());
+        QCOMPARE(nahlad.convertToFormat(QImage::Format_RGB32), QImage(subor).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void TestOkno::previewBoardIsDrawnBeforeNarrowing()

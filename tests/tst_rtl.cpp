@@ -2,10 +2,6 @@
 #include "fixtures.h"
 #include "rtl.h"
 
-#include <QFile>
-#include <QImageReader>
-
-#include <array>
 #include <QtTest>
 
 class TestRtl : public QObject {
@@ -20,11 +16,6 @@ private slots:
     void quoteCutsBetweenWholeCharacters();
     void errorReportText_data();
     void errorReportText();
-    void fileLookupIgnoresCase();
-    void unreadablePictures_data();
-    void unreadablePictures();
-    void bmpRowOrderAndPadding_data();
-    void bmpRowOrderAndPadding();
 };
 
 void TestRtl::strToInt_data()
@@ -150,111 +141,6 @@ void TestRtl::errorReportText()
     QFETCH(QString, sprava);
     QFETCH(QString, text);
     QCOMPARE(TextChyby(sprava), text);
-}
-
-void TestRtl::fileLookupIgnoresCase()
-{
-    Priecinok priecinok(false);
-    UlozPas(QStringLiteral("sorvik1.bmp"), 2);
-    QCOMPARE(rtl::NajdiSubor(QStringLiteral("Sorvik1.Bmp")), QStringLiteral("sorvik1.bmp"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("SORVIK1.BMP")).size(), QSize(200, 100));
-    QCOMPARE(rtl::NajdiSubor(QStringLiteral("nie.bmp")), QStringLiteral("nie.bmp"));
-}
-
-void TestRtl::unreadablePictures_data()
-{
-    QTest::addColumn<QByteArray>("obsah");
-    QImage obrazok(100, 100, QImage::Format_RGB32);
-    obrazok.fill(Qt::red);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    obrazok.save(&buffer, "BMP");
-    QByteArray png;
-    QBuffer bufferPng(&png);
-    bufferPng.open(QIODevice::WriteOnly);
-    obrazok.save(&bufferPng, "PNG");
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("text") << QByteArray("not a picture\n");
-    QTest::newRow("PNG") << png;
-    QTest::newRow("header only") << bmp.left(54);
-    QTest::newRow("truncated pixels") << bmp.left(bmp.size() / 2);
-    QByteArray obrovsky = bmp.left(54);
-    qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 18);
-    qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 22);
-    QTest::newRow("huge claimed size") << obrovsky;
-}
-
-void TestRtl::unreadablePictures()
-{
-    QFETCH(QByteArray, obsah);
-    Priecinok priecinok(false);
-    QFile subor(QStringLiteral("zly.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(obsah);
-    subor.close();
-    try {
-        rtl::NacitajBmp(QStringLiteral("Zly.bmp"));
-        QFAIL("a broken picture was read");
-    } catch (const rtl::EFOpenError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"Zly.bmp\""));
-    }
-}
-
-namespace {
-// A 24-bit BI_RGB picture of 3 x 2 pixels, written by hand: rows padded to 12 bytes, stored
-// bottom-up for a positive height and top-down for a negative one.
-QByteArray Bmp3x2(bool zhoraNadol)
-{
-    const QRgb horny[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-    const QRgb dolny[3] = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)};
-    QByteArray pixely;
-    for (const QRgb* riadok : zhoraNadol ? std::array{horny, dolny} : std::array{dolny, horny}) {
-        for (int x = 0; x < 3; ++x)
-            for (int zlozka : {qBlue(riadok[x]), qGreen(riadok[x]), qRed(riadok[x])})
-                pixely += char(zlozka);
-        pixely += QByteArray(3, '\0');
-    }
-    QByteArray h(54, '\0');
-    h[0] = 'B';
-    h[1] = 'M';
-    qToLittleEndian<quint32>(54 + pixely.size(), h.data() + 2);
-    qToLittleEndian<quint32>(54, h.data() + 10);
-    qToLittleEndian<quint32>(40, h.data() + 14);
-    qToLittleEndian<qint32>(3, h.data() + 18);
-    qToLittleEndian<qint32>(zhoraNadol ? -2 : 2, h.data() + 22);
-    qToLittleEndian<quint16>(1, h.data() + 26);
-    qToLittleEndian<quint16>(24, h.data() + 28);
-    return h + pixely;
-}
-} // namespace
-
-void TestRtl::bmpRowOrderAndPadding_data()
-{
-    QTest::addColumn<QByteArray>("obsah");
-    QTest::newRow("bottom-up") << Bmp3x2(false);
-    QTest::newRow("top-down") << Bmp3x2(true);
-}
-
-void TestRtl::bmpRowOrderAndPadding()
-{
-    QFETCH(QByteArray, obsah);
-    Priecinok priecinok(false);
-    QFile subor(QStringLiteral("maly.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(obsah);
-    subor.close();
-    const QImage obrazok = rtl::NacitajBmp(QStringLiteral("maly.bmp"));
-    QCOMPARE(obrazok.size(), QSize(3, 2));
-    QCOMPARE(obrazok.format(), QImage::Format_RGB32);
-    QCOMPARE(obrazok.pixel(0, 0), qRgb(255, 0, 0));
-    QCOMPARE(obrazok.pixel(2, 0), qRgb(0, 0, 255));
-    QCOMPARE(obrazok.pixel(0, 1), qRgb(10, 20, 30));
-    QCOMPARE(obrazok.pixel(2, 1), qRgb(70, 80, 90));
-    // The general reader, which takes every other kind of BMP, sees the same picture.
-    QImage vseobecne;
-    QVERIFY(QImageReader(QStringLiteral("maly.bmp"), "bmp").read(&vseobecne));
-    QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
 }
 
 QTEST_GUILESS_MAIN(TestRtl)

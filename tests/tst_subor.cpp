@@ -101,6 +101,41 @@ private:
     bool aktivne_ = false;
 };
 
+// A run-length BMP of 8 bits a pixel: a kilobyte that claims `strana` x `strana` pixels.
+QByteArray ObrovskyRle(qint32 strana)
+{
+    QByteArray h(54 + 1024, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(54 + 1024, h.data() + 10);
+    qToLittleEndian<quint32>(40, h.data() + 14);
+    qToLittleEndian<qint32>(strana, h.data() + 18);
+    qToLittleEndian<qint32>(strana, h.data() + 22);
+    qToLittleEndian<quint16>(1, h.data() + 26);
+    qToLittleEndian<quint16>(8, h.data() + 28);
+    qToLittleEndian<quint32>(1, h.data() + 30); // BI_RLE8
+    qToLittleEndian<quint32>(256, h.data() + 46);
+    QByteArray data;
+    for (int i = 0; i < 100; ++i)
+        data += QByteArray("\xff\x07", 2); // 255 pixels of colour 7
+    data += QByteArray("\x00\x01", 2);     // end of the picture
+    qToLittleEndian<quint32>(quint32(h.size() + data.size()), h.data() + 2);
+    return h + data;
+}
+
+// rura.bmp a pipe nobody writes into, nula.bmp a link to /dev/zero, rle.bmp a run-length picture
+// that claims 5500 x 5500 pixels.
+bool VytvorNepriatelskyObrazok(const QString& druh)
+{
+    const QByteArray meno = druh.toLatin1() + ".bmp";
+    if (druh == QLatin1String("rura"))
+        return ::mkfifo(meno.constData(), 0600) == 0;
+    if (druh == QLatin1String("nula"))
+        return ::symlink("/dev/zero", meno.constData()) == 0;
+    QFile subor(QString::fromLatin1(meno));
+    return subor.open(QIODevice::WriteOnly) && subor.write(ObrovskyRle(5500)) > 0;
+}
+
 // The pictures of a game in the current folder.
 void UlozObrazky()
 {
@@ -141,6 +176,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void writtenBytes();
+    void cardSetNameByteForByte_data();
+    void cardSetNameByteForByte();
     void lineReader_data();
     void lineReader();
     void readsAlike_data();
@@ -252,6 +289,47 @@ void TestSubor::writtenBytes()
     QCOMPARE(Precitaj(QStringLiteral("znova.txt")), vzor);
 }
 
+void TestSubor::cardSetNameByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("riadok5");
+    QTest::addColumn<QByteArray>("subor"); // the name the strip is stored under
+    QTest::addColumn<QString>("chyba");
+    const QByteArray e8("sorvik\xE8.bmp");
+    QTest::newRow("byte E8") << e8 << e8 << QString();
+    QTest::newRow("byte E8, other letter case") << QByteArray("SORVIK\xE8.Bmp") << e8 << QString();
+    // Only the name that the byte's replacement character would give exists.
+    QTest::newRow("byte E8, no such file")
+        << e8 << QByteArray("sorvik\xEF\xBF\xBD.bmp")
+        << QStringLiteral("EFOpenError: Unable to open file \"sorvik%1.bmp\"").arg(QChar(0xDCE8));
+}
+
+// A name of another character set is looked up by its own bytes and written back as it was;
+// a file whose name is the byte's replacement character in UTF-8 is never taken for it.
+void TestSubor::cardSetNameByteForByte()
+{
+    QFETCH(QByteArray, riadok5);
+    QFETCH(QByteArray, subor);
+    QFETCH(QString, chyba);
+    Priecinok priecinok;
+    UlozPozadie(QStringLiteral("ina.bmp"), kBiela);
+    QVERIFY(::rename("ina.bmp", "sorvik\xEF\xBF\xBD.bmp") == 0);
+    QVERIFY(::rename("sorvik3.bmp", subor.constData()) == 0);
+    const QByteArray obsah = Spoj(Zmen(Riadky(5), 4, riadok5));
+    ZapisBajty(QStringLiteral("hra.txt"), obsah);
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    TLoad h;
+    QCOMPARE(Chyba([&] { h = plocha.Load(QStringLiteral("hra.txt")); }), chyba);
+    if (!chyba.isEmpty())
+        return;
+    for (const auto& rad : plocha.Karty)
+        for (const TZaznam& b : rad)
+            QCOMPARE(b.Bmp->pixel(50, 50), FarbaTvare(b.Oznacenie));
+    plocha.Save(QStringLiteral("znova"), true, 0, 1, 1, h[4]);
+    QCOMPARE(Precitaj(QStringLiteral("znova.txt")), obsah);
+}
+
 void TestSubor::lineReader_data()
 {
     QTest::addColumn<QByteArray>("obsah");
@@ -262,6 +340,10 @@ void TestSubor::lineReader_data()
     QTest::newRow("empty lines") << QByteArray("\r\n\n\r\rx\r\n") << QStringList{"", "", "", "", "x", ""};
     QTest::newRow("CR at the very end") << QByteArray("a\r") << QStringList{"a", ""};
     QTest::newRow("UTF-8") << QByteArray("Šorvík.bmp\r\n") << QStringList{"Šorvík.bmp", ""};
+    // Each byte outside valid UTF-8 (a lone E8, a cut sequence, an encoded surrogate) stands
+    // for itself, so the line's bytes can be written back.
+    QTest::newRow("no UTF-8") << QByteArray("\xE8x\xC5\r\xED\xA0\x80\xC4\x8D")
+                              << QStringList{QString::fromUtf16(u"\xDCE8x\xDCC5"), QString::fromUtf16(u"\xDCED\xDCA0\xDC80č"), ""};
     QTest::newRow("longest kept whole") << plny + "\nb" << QStringList{QString::fromLatin1(plny), "b"};
     QTest::newRow("one byte more is cut") << plny + "aa\nb" << QStringList{orezany, "b", ""};
     // The reader takes the file in 64 KiB blocks; CR ends one, LF starts the next.
@@ -282,6 +364,7 @@ void TestSubor::lineReader()
         precitane << citac.Riadok();
     QCOMPARE(precitane, riadky);
     QCOMPARE(citac.Cislo(), int(riadky.size()));
+    QCOMPARE(subor::Bajty(subor::Text(obsah)), obsah);
 }
 
 void TestSubor::readsAlike_data()
@@ -387,6 +470,9 @@ void TestSubor::failedLoadChangesNothing_data()
     QTest::newRow("card set in the parent folder") << Zmen(r, 4, "../sorvik2.bmp") << hra << obrazok.arg("../sorvik2.bmp");
     QTest::newRow("card set in a subfolder") << Zmen(r, 4, "pod/sorvik2.bmp") << hra << obrazok.arg("pod/sorvik2.bmp");
     QTest::newRow("card set with a backslash") << Zmen(r, 4, "..\\sorvik2.bmp") << hra << obrazok.arg("..\\sorvik2.bmp");
+    const QString nul = QStringLiteral("sorvik2.bmp") + QChar(0) + QStringLiteral("x");
+    QTest::newRow("card-set name with a NUL") << Zmen(r, 4, QByteArray("sorvik2.bmp\0x", 13)) << hra << obrazok.arg(nul);
+    QTest::newRow("card-set name with a tab") << Zmen(r, 4, "sorvik2.bmp\t") << hra << obrazok.arg("sorvik2.bmp\t");
     QTest::newRow("card set by full path") << Zmen(r, 4, "{rodic}/sorvik2.bmp") << hra << obrazok.arg("{rodic}/sorvik2.bmp");
 }
 
@@ -404,6 +490,7 @@ void TestSubor::failedLoadChangesNothing()
     UlozObrazky();
     UlozPas(QStringLiteral("pod/sorvik2.bmp"), 18);
     UlozPas(QStringLiteral("..\\sorvik2.bmp"), 18);
+    UlozPas(QStringLiteral("sorvik2.bmp\t"), 18);
     const QByteArray rodic = QFileInfo(priecinok.Cesta(QString())).absoluteFilePath().toUtf8();
     for (QByteArray& r : riadky)
         r.replace("{rodic}", rodic);
@@ -546,9 +633,15 @@ void TestSubor::hostileFilesAreBounded_data()
     QTest::newRow("width 2000000000") << "sirka"
                                       << "ENieJeHra: Súbor nie je uložená hra: na riadku 6 je šírka 2000000000, povolené je 1 až 9.";
     QTest::newRow("random bytes") << "binarny" << "*";
+    // Line 5 names a picture that would never end, never answer or fill the memory.
+    const QString obrazok = QStringLiteral("EFOpenError: Unable to open file \"%1\"");
+    QTest::newRow("card set is a pipe") << "rura" << obrazok.arg("rura.bmp");
+    QTest::newRow("card set links to /dev/zero") << "nula" << obrazok.arg("nula.bmp");
+    QTest::newRow("card set claims 5500 x 5500 run-length pixels") << "rle" << obrazok.arg("rle.bmp");
 }
 
 // Time in proportion to the file at most, memory not in proportion to it at all.
+// Pictures: a pipe, a link to a device, and an RLE picture of 1 KB that claims 30 M pixels.
 void TestSubor::hostileFilesAreBounded()
 {
     QFETCH(QString, druh);
@@ -568,6 +661,9 @@ void TestSubor::hostileFilesAreBounded()
             subor.write(QByteArray("\r\n").repeated(1000000));
         } else if (druh == QLatin1String("sirka")) {
             subor.write(Spoj(Zmen(Riadky(5), 5, "2000000000")));
+        } else if (druh == QLatin1String("rura") || druh == QLatin1String("nula") || druh == QLatin1String("rle")) {
+            subor.write(Spoj(Zmen(Riadky(5), 4, druh.toLatin1() + ".bmp")));
+            QVERIFY(VytvorNepriatelskyObrazok(druh));
         } else {
             QRandomGenerator nahoda(7);
             QByteArray bajty(1 << 20, '\0');

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Instruction counts (valgrind's callgrind) of the start-up benchmark's two programs: from main
+# until the window idles, and for the game one "Nová hra" at 9 x 4 (the handler and all it
+# calls). Counts are steady from run to run, unlike times. Not a test: it fails nothing.
+#   bench/instrukcie.sh      (builds build-meranie/ and build-bench/ first, as meraj.sh does)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-meranie -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=OFF >/dev/null
+cmake --build build-meranie -j2 --target project1 >/dev/null
+cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-bench -j2 >/dev/null
+
+vysledky=$(mktemp -d)
+exec 3< <(Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
+read -r _ xvfb <&3
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$vysledky"' EXIT
+read -t 10 -r cislo <&3
+export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
+unset QT_QPA_PLATFORM
+
+# Runs a program under callgrind for $1 seconds (the window is idle well before), then ends it;
+# prints the instructions counted.
+spocitaj() {
+  local sekundy=$1 vystup=$2; shift 2
+  valgrind --tool=callgrind --callgrind-out-file="$vystup" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$sekundy"
+  if [[ -n ${KLIKNI:-} ]]; then $KLIKNI; sleep 8; fi
+  kill -TERM "$pid"
+  wait "$pid" || true
+  sed -n 's/^summary: *//p; s/^totals: *//p' "$vystup" | head -1
+}
+
+# The window stands at (117, 25), where it places itself; "9x4", then "Nová hra".
+klikni_9x4() {
+  xdotool mousemove 1036 555 click 1
+  sleep 2
+  xdotool mousemove 1122 593 click 1
+}
+
+hra=$(cd build-meranie && spocitaj 25 "$vysledky/hra.out" --toggle-collect=main ./project1)
+minimalne=$(cd build-meranie && spocitaj 25 "$vysledky/min.out" --toggle-collect=main ../build-bench/minimalne_okno)
+nova=$(cd build-meranie && KLIKNI=klikni_9x4 spocitaj 25 "$vysledky/nova.out" --collect-atstart=no \
+         '--toggle-collect=TForm1::Button1Click()' ./project1)
+printf '%-40s %14s\n' "instructions" "count"
+printf '%-40s %14s\n' "game, main until idle" "$hra"
+printf '%-40s %14s\n' "minimal Qt program, main until idle" "$minimalne"
+printf '%-40s %14s\n' "game, one Nová hra at 9 x 4" "$nova"
+awk -v h="$hra" -v m="$minimalne" 'BEGIN { printf "game / minimal: %.3f\n", h / m }'
+if [[ -n ${PEXESO_PONECHAJ:-} ]]; then cp "$vysledky"/*.out "$PEXESO_PONECHAJ"/; fi

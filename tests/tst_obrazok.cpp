@@ -1,0 +1,201 @@
+#include "fixtures.h"
+#include "obrazok.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+#include <QtTest>
+
+#include <array>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestObrazok : public QObject {
+    Q_OBJECT
+private slots:
+    void fileLookupIgnoresCase();
+    void unreadablePictures_data();
+    void unreadablePictures();
+    void bmpRowOrderAndPadding_data();
+    void bmpRowOrderAndPadding();
+    void sizeBound_data();
+    void sizeBound();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
+};
+
+void TestObrazok::fileLookupIgnoresCase()
+{
+    Priecinok priecinok(false);
+    UlozPas(QStringLiteral("sorvik1.bmp"), 2);
+    QCOMPARE(rtl::NajdiSubor(QStringLiteral("Sorvik1.Bmp")), QStringLiteral("sorvik1.bmp"));
+    QCOMPARE(rtl::NacitajBmp(QStringLiteral("SORVIK1.BMP")).size(), QSize(200, 100));
+    QCOMPARE(rtl::NajdiSubor(QStringLiteral("nie.bmp")), QStringLiteral("nie.bmp"));
+}
+
+void TestObrazok::unreadablePictures_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QImage obrazok(100, 100, QImage::Format_RGB32);
+    obrazok.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    obrazok.save(&buffer, "BMP");
+    QByteArray png;
+    QBuffer bufferPng(&png);
+    bufferPng.open(QIODevice::WriteOnly);
+    obrazok.save(&bufferPng, "PNG");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("text") << QByteArray("not a picture\n");
+    QTest::newRow("PNG") << png;
+    QTest::newRow("header only") << bmp.left(54);
+    QTest::newRow("truncated pixels") << bmp.left(bmp.size() / 2);
+    QByteArray obrovsky = bmp.left(54);
+    qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 18);
+    qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 22);
+    QTest::newRow("huge claimed size") << obrovsky;
+}
+
+void TestObrazok::unreadablePictures()
+{
+    QFETCH(QByteArray, obsah);
+    Priecinok priecinok(false);
+    QFile subor(QStringLiteral("zly.bmp"));
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    subor.write(obsah);
+    subor.close();
+    try {
+        rtl::NacitajBmp(QStringLiteral("Zly.bmp"));
+        QFAIL("a broken picture was read");
+    } catch (const rtl::EFOpenError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"Zly.bmp\""));
+    }
+}
+
+namespace {
+// A 24-bit BI_RGB picture of 3 x 2 pixels, written by hand: rows padded to 12 bytes, stored
+// bottom-up for a positive height and top-down for a negative one.
+QByteArray Bmp3x2(bool zhoraNadol)
+{
+    const QRgb horny[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const QRgb dolny[3] = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)};
+    QByteArray pixely;
+    for (const QRgb* riadok : zhoraNadol ? std::array{horny, dolny} : std::array{dolny, horny}) {
+        for (int x = 0; x < 3; ++x)
+            for (int zlozka : {qBlue(riadok[x]), qGreen(riadok[x]), qRed(riadok[x])})
+                pixely += char(zlozka);
+        pixely += QByteArray(3, '\0');
+    }
+    QByteArray h(54, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(54 + pixely.size(), h.data() + 2);
+    qToLittleEndian<quint32>(54, h.data() + 10);
+    qToLittleEndian<quint32>(40, h.data() + 14);
+    qToLittleEndian<qint32>(3, h.data() + 18);
+    qToLittleEndian<qint32>(zhoraNadol ? -2 : 2, h.data() + 22);
+    qToLittleEndian<quint16>(1, h.data() + 26);
+    qToLittleEndian<quint16>(24, h.data() + 28);
+    return h + pixely;
+}
+} // namespace
+
+void TestObrazok::bmpRowOrderAndPadding_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::newRow("bottom-up") << Bmp3x2(false);
+    QTest::newRow("top-down") << Bmp3x2(true);
+}
+
+void TestObrazok::bmpRowOrderAndPadding()
+{
+    QFETCH(QByteArray, obsah);
+    Priecinok priecinok(false);
+    QFile subor(QStringLiteral("maly.bmp"));
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    subor.write(obsah);
+    subor.close();
+    const QImage obrazok = rtl::NacitajBmp(QStringLiteral("maly.bmp"));
+    QCOMPARE(obrazok.size(), QSize(3, 2));
+    QCOMPARE(obrazok.format(), QImage::Format_RGB32);
+    QCOMPARE(obrazok.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(obrazok.pixel(2, 0), qRgb(0, 0, 255));
+    QCOMPARE(obrazok.pixel(0, 1), qRgb(10, 20, 30));
+    QCOMPARE(obrazok.pixel(2, 1), qRgb(70, 80, 90));
+    // The general reader, which takes every other kind of BMP, sees the same picture.
+    QImage vseobecne;
+    QVERIFY(QImageReader(QStringLiteral("maly.bmp"), "bmp").read(&vseobecne));
+    QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
+}
+
+void TestObrazok::sizeBound_data()
+{
+    QTest::addColumn<QSize>("velkost");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("precitany");
+    QTest::newRow("double-size card set") << QSize(3600, 200) << QImage::Format_RGB32 << true;
+    QTest::newRow("4 M pixels") << QSize(2048, 2048) << QImage::Format_RGB32 << true;
+    QTest::newRow("one column more") << QSize(2049, 2048) << QImage::Format_RGB32 << false;
+    QTest::newRow("a side too long") << QSize(16385, 1) << QImage::Format_RGB32 << false;
+    // Every other kind of BMP goes to the general reader, under the same bound.
+    QTest::newRow("8 bits, double-size card set") << QSize(3600, 200) << QImage::Format_Indexed8 << true;
+    QTest::newRow("8 bits, one column more") << QSize(2049, 2048) << QImage::Format_Indexed8 << false;
+}
+
+// A card set or card back of the game, double size included, is read whole; a picture of more
+// pixels is refused before anything is allocated for it.
+void TestObrazok::sizeBound()
+{
+    QFETCH(QSize, velkost);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, precitany);
+    Priecinok priecinok(false);
+    QImage obrazok(velkost, QImage::Format_RGB32);
+    // Every pixel differs from its neighbours, in each of its colours.
+    for (int y = 0; y < velkost.height(); ++y) {
+        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
+        for (int x = 0; x < velkost.width(); ++x)
+            riadok[x] = qRgb(x % 251, (x + y) % 256, (x * 7 + y * 3) % 253);
+    }
+    const QImage ulozeny = obrazok.convertToFormat(format);
+    QVERIFY(ulozeny.save(QStringLiteral("velky.bmp"), "BMP"));
+    try {
+        const QImage precitane = rtl::NacitajBmp(QStringLiteral("velky.bmp"));
+        QVERIFY(precitany);
+        QCOMPARE(precitane, ulozeny.convertToFormat(QImage::Format_RGB32));
+    } catch (const rtl::EFOpenError& e) {
+        QVERIFY(!precitany);
+        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"velky.bmp\""));
+    }
+}
+
+void TestObrazok::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::newRow("a pipe") << "rura";
+    QTest::newRow("a link to /dev/zero") << "nula";
+}
+
+// Only regular files are pictures, after following links; the reader never waits on a pipe.
+void TestObrazok::specialFilesAreRefused()
+{
+    QFETCH(QString, druh);
+    Priecinok priecinok(false);
+    const char* meno = "pozadie.bmp";
+    if (druh == QLatin1String("rura"))
+        QCOMPARE(::mkfifo(meno, 0600), 0);
+    else
+        QCOMPARE(::symlink("/dev/zero", meno), 0);
+    try {
+        rtl::NacitajBmp(QStringLiteral("Pozadie.bmp"));
+        QFAIL("a special file was read as a picture");
+    } catch (const rtl::EFOpenError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"Pozadie.bmp\""));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestObrazok)
+#include "tst_obrazok.moc"
