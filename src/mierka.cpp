@@ -1,6 +1,6 @@
 #include "mierka.h"
 
-#include "rtl.h"
+#include "obrazok.h"
 
 #include <utility>
 
@@ -13,12 +13,24 @@ QString MenoDvojnasobku(const QString& meno)
 }
 
 namespace {
+// Pictures built into the program (the previews, ":/...") and files of the current folder go
+// through the same reader; a built-in one that cannot be read fails as a file would.
+QImage Citaj(const QString& meno)
+{
+    if (!meno.startsWith(QLatin1String(":/")))
+        return rtl::NacitajBmp(meno);
+    QImage obrazok = rtl::NacitajVnutornyBmp(meno);
+    if (obrazok.isNull())
+        throw rtl::EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(meno));
+    return obrazok;
+}
+
 // The partner of a standard picture of `velkost` pixels, or a null image when there is none
 // of exactly twice that size.
 QImage Partner(const QString& meno, QSize velkost)
 {
     try {
-        QImage partner = rtl::NacitajBmp(MenoDvojnasobku(meno));
+        QImage partner = Citaj(MenoDvojnasobku(meno));
         if (partner.size() == 2 * velkost)
             return partner;
     } catch (const rtl::Exception&) {
@@ -29,7 +41,7 @@ QImage Partner(const QString& meno, QSize velkost)
 
 TPas NacitajPas(const QString& meno, qreal pomer)
 {
-    TPas pas{rtl::NacitajBmp(meno), 1};
+    TPas pas{Citaj(meno), 1};
     if (pomer > 1) {
         if (QImage partner = Partner(meno, pas.Obrazok.size()); !partner.isNull())
             pas = TPas{std::move(partner), 2};

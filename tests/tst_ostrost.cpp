@@ -2,7 +2,7 @@
 // QT_SCALE_FACTOR=2): faces and back from the double-size pictures, pixel for pixel, or smoothly
 // scaled from the standard ones; and at a ratio of 1 the double-size pictures are left alone.
 #include "fixtures.h"
-#include "rtl.h"
+#include "obrazok.h"
 #include "unit1.h"
 
 #include <QtTest>
@@ -147,7 +147,7 @@ void TestOstrost::previewsFromDoubleSizePictures()
         const QImage zobrazeny = nahlad->pixmap().toImage();
         QCOMPARE(zobrazeny.devicePixelRatio(), 2.0);
         QCOMPARE(Oblast(zobrazeny, zobrazeny.rect()),
-                 rtl::NacitajBmp(QStringLiteral(":/nahlad%1@2x.bmp").arg(cislo++)));
+                 rtl::NacitajVnutornyBmp(QStringLiteral(":/nahlad%1@2x.bmp").arg(cislo++)));
     }
 }
 
