@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "pristupnost.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -19,8 +21,10 @@ TForm1* Form1 = nullptr;
 
 void Caption(QLabel* label, const QString& text)
 {
+    const QString predtym = label->text();
     label->setText(text);
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+    PopisZmeneny(label, predtym);
 }
 
 namespace {
@@ -49,6 +53,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     Timer1 = new TTimer(this);
     NastavVzhlad();
     PripojUdalosti();
+    NastavPristupnost();
     Chran([this] { FormCreate(); });
 }
 

@@ -58,6 +58,7 @@ private:
     void NastavVzhlad();
     void PripojUdalosti();
     void VyrovnajPanely();
+    void NastavPristupnost();
 };
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.

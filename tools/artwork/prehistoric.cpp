@@ -603,7 +603,7 @@ void pachycephalosaurus(QPainter &p)
 }
 
 struct Creature {
-    const char *name;    // Slovak, as printed on the card
+    const char *name;    // Slovak, as in obrazky/mena-kariet.txt and as printed on the card
     void (*paint)(QPainter &);
 };
 
@@ -648,10 +648,11 @@ void label(QImage &img, const QString &name)
     p.drawText(QRectF(0, kBand + 1, 100, 100 - kBand - 1), Qt::AlignCenter, name);
 }
 
-QImage face(const Creature &cr)
+// The label is the name from the names file, the very text the game reads for this face.
+QImage face(const Creature &cr, const QString &name)
 {
     QImage img = renderFace(cr.paint);
-    label(img, QString::fromUtf8(cr.name));
+    label(img, name);
     return img;
 }
 
@@ -660,12 +661,12 @@ QImage face(const Creature &cr)
 std::vector<QImage> prehistoricFaces()
 {
     std::vector<QImage> faces;
-    for (const Creature &c : kCreatures)
-        faces.push_back(face(c));
+    for (const QString &name : faceNames("sorvik3.bmp"))
+        faces.push_back(face(byName(kCreatures, name), name));
     return faces;
 }
 
 QImage prehistoricPreview()
 {
-    return face(kCreatures[0]);
+    return face(kCreatures[0], QString::fromUtf8(kCreatures[0].name));
 }
