@@ -111,11 +111,13 @@ void TOznam::Oznam(const QString& text)
         show();
     QAccessibleEvent upozornenie(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&upozornenie);
+    emit Oznamene(text_);
 }
 
 void PopisZmeneny(QLabel* label, const QString& predtym)
 {
-    if (!Form1 || !g_oznam || label->text() == predtym)
+    // Nothing to tell while the window is being set up.
+    if (!Form1 || !Form1->isVisible() || !g_oznam || label->text() == predtym)
         return;
     const Ui::TForm1& ui = Form1->ui;
     const QString text = label->text();

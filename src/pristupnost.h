@@ -27,6 +27,9 @@ public:
     void Oznam(const QString& text);
     const QString& Text() const { return text_; }
 
+signals:
+    void Oznamene(const QString& text);
+
 private:
     QString text_;
 };

@@ -278,10 +278,9 @@ QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
     return nullptr;
 }
 
+// Without a reader no cell is ever asked for, so keeping the table up to date costs nothing.
 TPristupnaPlocha* Plocha_(TImage* obrazok)
 {
-    if (!QAccessible::isActive())
-        return nullptr;
     return dynamic_cast<TPristupnaPlocha*>(QAccessible::queryAccessibleInterface(obrazok));
 }
 } // namespace
