@@ -5,7 +5,31 @@
 #include "pristupnost.h"
 #include "unit1.h"
 
+#include <QKeyEvent>
+
 namespace {
+// A scroll bar takes Left as a step up and Right as a step down; on the level slider, under
+// "Ľahká" … "Ťažká", Right goes to the harder level. The mouse wheel keeps its direction.
+class TSmerSipok : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        auto* posuvnik = qobject_cast<QScrollBar*>(objekt);
+        if (!posuvnik || udalost->type() != QEvent::KeyPress)
+            return false;
+        const int klaves = static_cast<QKeyEvent*>(udalost)->key();
+        if (klaves == Qt::Key_Right || klaves == Qt::Key_Left) {
+            posuvnik->triggerAction(klaves == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                            : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+        return false;
+    }
+};
+
 QString MenoUrovne(int uroven)
 {
     switch (uroven) {
@@ -30,6 +54,7 @@ void TForm1::NastavPristupnost()
     // By Tab only: a click on the board or the slider leaves the focus where it was, as before.
     ui.ScrollBar1->setFocusPolicy(Qt::TabFocus);
     ui.Image4->setFocusPolicy(Qt::TabFocus);
+    ui.ScrollBar1->installEventFilter(new TSmerSipok(ui.ScrollBar1));
     auto* klavesnica = new TKlavesnica(ui.Image4);
     PripojPristupnuPlochu(ui.Image4, klavesnica);
     new TOznam(this);

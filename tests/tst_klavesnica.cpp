@@ -65,6 +65,7 @@ private slots:
     void tabReachesSliderAndBoard();
     void wholeGameByKeys_data();
     void wholeGameByKeys();
+    void gameAgainstComputerByKeys();
     void arrowsStopAtEdges_data();
     void arrowsStopAtEdges();
     void frameOnlyWithFocusAndNeverOnCanvas();
@@ -160,9 +161,14 @@ void TestKlavesnica::tabReachesSliderAndBoard()
     QTest::mouseClick(ui.ScrollBar1, Qt::LeftButton, {}, QPoint(160, 9));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.Button1));
     // The slider moves by keys.
+    ui.ScrollBar1->setValue(1);
     ui.ScrollBar1->setFocus();
+    QTest::keyClick(ui.ScrollBar1, Qt::Key_Right);
+    QCOMPARE(ui.ScrollBar1->value(), 2);
     QTest::keyClick(ui.ScrollBar1, Qt::Key_End);
     QCOMPARE(ui.ScrollBar1->value(), 3);
+    QTest::keyClick(ui.ScrollBar1, Qt::Key_Left);
+    QCOMPARE(ui.ScrollBar1->value(), 2);
 }
 
 void TestKlavesnica::wholeGameByKeys_data()
@@ -218,6 +224,32 @@ void TestKlavesnica::wholeGameByKeys()
     // Enter on the finished board says it again, as a click does.
     Klaves(Qt::Key_Return);
     QCOMPARE(spravy_, QStringList({vysledok, vysledok}));
+}
+
+// Player 1 gives the turn away twice by keys; the computer's turns run inside the key's
+// release as inside a click's, and the game ends with the message of its scores.
+void TestKlavesnica::gameAgainstComputerByKeys()
+{
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton1, ui.RadioButton6);
+    int nezhody = 0;
+    while (!Nenajdene().isEmpty()) {
+        QVERIFY(KtoHra);
+        const auto tah = nezhody < 2 && Nenajdene().size() > 2 ? Nepar() : Par();
+        nezhody += tah == Nepar();
+        Otoc(tah.first);
+        Otoc(tah.second);
+        QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
+        QCOMPARE(PocetOtocenych(), 0);
+    }
+    QCOMPARE(nezhody, 2);
+    QCOMPARE(Skore1 + Skore2, 10);
+    QVERIFY(Skore2 > 0 || pauzy_.contains(1000));
+    QCOMPARE(ui.Label6->text(), QString::number(Skore2));
+    const QString vysledok = Skore1 == Skore2 ? QStringLiteral("Remíza so skóre %1").arg(Skore1)
+                           : Skore1 > Skore2  ? QStringLiteral("Vyhral Hráč 1 so skóre %1").arg(Skore1)
+                                              : QStringLiteral("Vyhral Hráč 2 so skóre %1").arg(Skore2);
+    QCOMPARE(spravy_, QStringList{vysledok});
 }
 
 void TestKlavesnica::arrowsStopAtEdges_data()
