@@ -20,16 +20,16 @@ public:
     }
 
 protected:
+    // A white ring edged in black: it stands out on the dark card back, on light faces and on
+    // the white of found cells alike.
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QRect r = rect();
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRect(r.adjusted(1, 1, -1, -1));
-        p.setPen(QPen(QColor(255, 200, 0), 2));
-        p.drawRect(r.adjusted(4, 4, -4, -4));
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRect(r.adjusted(7, 7, -7, -7));
+        const QRect r = rect().adjusted(4, 4, -4, -4);
+        p.setPen(QPen(Qt::black, 8));
+        p.drawRect(r);
+        p.setPen(QPen(Qt::white, 4));
+        p.drawRect(r);
     }
 };
 } // namespace
