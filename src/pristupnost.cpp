@@ -124,7 +124,8 @@ void PopisZmeneny(QLabel* label, const QString& predtym)
     const bool hra = Plocha && !Plocha->KoniecHry();
     if (label == ui.Label8) {
         g_oznam->Oznam(QStringLiteral("Na ťahu je ") + text);
-    } else if ((label == ui.Label5 || label == ui.Label6) && text != QStringLiteral("0")) {
+    } else if ((label == ui.Label5 || label == ui.Label6) && text.toInt() == predtym.toInt() + 1) {
+        // A pair rises a score by one; a new game or a loaded one sets it outright.
         const QString kto = label == ui.Label5 ? QStringLiteral("Hráč 1")
                           : Hraci == 2        ? QStringLiteral("Hráč 2")
                                               : QStringLiteral("Počítač");
