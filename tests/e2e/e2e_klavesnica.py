@@ -51,13 +51,17 @@ class Klavesnica(unittest.TestCase):
 class Hra:
     """Plays by remembering the names that the cells tell."""
 
-    def __init__(self, test, s, tabulka):
-        self.test, self.s, self.tabulka = test, s, tabulka
+    def __init__(self, test, s, tabulka, pocitac=False):
+        self.test, self.s, self.tabulka, self.pocitac = test, s, tabulka, pocitac
         self.mena = {}          # (column, row) -> the face's name seen there
         self.najdene = set()
         self.skore = {True: 0, False: 0}
         self.na_tahu = True
         self.nezhody = 0
+
+    def oznam(self):
+        oznamy = self.s.prvky("notification")
+        return oznamy[0].name if oznamy else None
 
     def meno(self, bunka):
         return self.tabulka.queryTable().getAccessibleAt(bunka[1], bunka[0]).name
@@ -74,7 +78,11 @@ class Hra:
     def dohraj(self):
         bunky = [(c, r) for r in range(4) for c in range(5)]
         prvy = True
-        while len(self.najdene) < len(bunky):
+        while True:
+            if self.pocitac:  # the computer's pairs are found too
+                self.najdene |= {b for b in bunky if self.meno(b) == "nájdená"}
+            if len(self.najdene) == len(bunky):
+                break
             volne = [b for b in bunky if b not in self.najdene]
             znamy = [(a, b) for a in volne for b in volne
                      if a < b and a in self.mena and self.mena.get(b) == self.mena[a]]
@@ -95,10 +103,16 @@ class Hra:
             else:
                 self.mena[b] = druhe
                 self.nezhody += 1
-                self.na_tahu = not self.na_tahu
-                okno.cakaj(lambda: self.meno(a) == self.meno(b) == "rubom hore", "cards turned back")
-                oznam = okno.cakaj(lambda: self.s.prvky("notification"), "a notice")[0]
-                self.test.assertEqual(oznam.name, "Na ťahu je " + HRAC[self.na_tahu])
+                if self.pocitac:
+                    # after the pause the computer is on turn, then the turn comes back
+                    okno.cakaj(lambda: self.oznam() == "Na ťahu je Počítač", "the computer's turn")
+                    okno.cakaj(lambda: self.oznam() == "Na ťahu je Hráč 1" or self.s.prvky("alert"),
+                               "player 1's turn after the computer's", 30)
+                else:
+                    okno.cakaj(lambda: self.meno(a) == self.meno(b) == "rubom hore",
+                               "cards turned back")
+                    self.na_tahu = not self.na_tahu
+                    self.test.assertEqual(self.oznam(), "Na ťahu je " + HRAC[self.na_tahu])
             self.s.cakaj_hodnotu("Na ťahu je", HRAC[self.na_tahu])
 
 
