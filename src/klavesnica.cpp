@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 // A frame that draws only its outline, so the card stays visible through it, and lets the
@@ -117,6 +118,10 @@ bool TKlavesnica::eventFilter(QObject* objekt, QEvent* udalost)
         return Klaves(k->key(), k->isAutoRepeat());
     }
     case QEvent::FocusIn:
+        UkazRamcek();
+        // After the focus event of the image itself, so a reader lands on the card.
+        QTimer::singleShot(0, this, [this] { emit KurzorPresunuty(kurzor_); });
+        break;
     case QEvent::FocusOut:
         UkazRamcek();
         break;

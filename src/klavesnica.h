@@ -28,6 +28,7 @@ public:
     void Otoc(QPoint bunka);
 
 signals:
+    // The frame moved, or the board took the focus with the frame where it was.
     void KurzorPresunuty(QPoint bunka);
     // The board image was painted: a card may show something else now.
     void Prekreslene();
