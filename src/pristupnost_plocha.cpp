@@ -279,7 +279,7 @@ QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
 }
 
 // Without a reader no cell is ever asked for, so keeping the table up to date costs nothing.
-TPristupnaPlocha* Plocha_(TImage* obrazok)
+TPristupnaPlocha* PristupnaPlocha(TImage* obrazok)
 {
     return dynamic_cast<TPristupnaPlocha*>(QAccessible::queryAccessibleInterface(obrazok));
 }
@@ -297,15 +297,15 @@ void ZaregistrujPristupnost()
 void PripojPristupnuPlochu(TImage* obrazok, TKlavesnica* klavesnica)
 {
     QObject::connect(klavesnica, &TKlavesnica::KurzorPresunuty, obrazok, [obrazok] {
-        if (TPristupnaPlocha* p = Plocha_(obrazok))
+        if (TPristupnaPlocha* p = PristupnaPlocha(obrazok))
             p->KurzorPresunuty();
     });
     QObject::connect(klavesnica, &TKlavesnica::Prekreslene, obrazok, [obrazok] {
-        if (TPristupnaPlocha* p = Plocha_(obrazok))
+        if (TPristupnaPlocha* p = PristupnaPlocha(obrazok))
             p->Prekreslene();
     });
     QObject::connect(klavesnica, &TKlavesnica::RozmerZmeneny, obrazok, [obrazok] {
-        if (TPristupnaPlocha* p = Plocha_(obrazok)) {
+        if (TPristupnaPlocha* p = PristupnaPlocha(obrazok)) {
             QAccessibleTableModelChangeEvent udalost(obrazok, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&udalost);
             p->Prekreslene();

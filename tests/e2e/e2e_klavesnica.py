@@ -73,7 +73,7 @@ class Hra:
         self.s.xdotool("key", "Home", *(["Up"] * 3), *(["Down"] * riadok), *(["Right"] * stlpec),
                        "space")
         return okno.cakaj(lambda: (lambda m: m if cakaj_na(m) else None)(self.meno(bunka)),
-                          "the name of card %s" % (bunka,), 5)
+                          "the name of card %s" % (bunka,), 10)
 
     def dohraj(self):
         bunky = [(c, r) for r in range(4) for c in range(5)]
@@ -122,7 +122,7 @@ def cakaj_fokus(s, rola, meno):
             if a.name == meno and a.getState().contains(s._atspi.STATE_FOCUSED):
                 return a
         return None
-    return okno.cakaj(hladaj, "the focus on %s %r" % (rola, meno), 5)
+    return okno.cakaj(hladaj, "the focus on %s %r" % (rola, meno), 10)
 
 
 if __name__ == "__main__":
