@@ -2,6 +2,7 @@
 
 #include "obrazok.h"
 #include "posuvnik.h"
+#include "pristupnost.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -24,8 +25,10 @@ TForm1* Form1 = nullptr;
 
 void Caption(QLabel* label, const QString& text)
 {
+    const QString predtym = label->text();
     label->setText(text);
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+    PopisZmeneny(label, predtym);
 }
 
 namespace {
@@ -85,6 +88,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     if (devicePixelRatioF() > 1)
         NastavNahlady();
     PripojUdalosti();
+    NastavPristupnost();
     Chran([this] { FormCreate(); });
 }
 

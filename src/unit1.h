@@ -61,6 +61,7 @@ private:
     void VyrovnajPanely();
     void NastavNahlady();
     void ZmenaPomeru();
+    void NastavPristupnost();
 };
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.

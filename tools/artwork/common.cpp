@@ -1,4 +1,5 @@
 #include "common.h"
+#include "mena_kariet.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -286,4 +287,17 @@ QColor mix(const QColor &a, const QColor &b, double t)
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                             float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+QStringList faceNames(const QString &strip)
+{
+    QFile file(QStringLiteral(":/mena-kariet.txt"));
+    const QStringList names = file.open(QIODevice::ReadOnly)
+        ? CitajMenaKariet(file.readAll()).value(strip) : QStringList();
+    if (names.size() != kFaces) {
+        std::fprintf(stderr, "mena-kariet.txt: %s has %d face names, want %d\n",
+                     qPrintable(strip), int(names.size()), kFaces);
+        std::exit(1);
+    }
+    return names;
 }

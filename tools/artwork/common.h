@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -27,6 +30,22 @@ bool writeBmp24(const QImage &img, const QString &path);
 // for the double-size pictures of high-density screens (scale 2).
 using FacePainter = std::function<void(QPainter &)>;
 QImage renderFace(const FacePainter &paint, int scale = 1);
+
+// The names of a set's faces in strip order, from obrazky/mena-kariet.txt (built in), which
+// the game reads too. Ends the generator unless the set has exactly kFaces names.
+QStringList faceNames(const QString &strip);
+
+// The entry of `table` whose `name` is `name`: a face is painted from its name, so the strip
+// follows the names file. Ends the generator when no entry has that name.
+template <class T, std::size_t N>
+const T &byName(const T (&table)[N], const QString &name)
+{
+    for (const T &entry : table)
+        if (name == QString::fromUtf8(entry.name))
+            return entry;
+    std::fprintf(stderr, "no picture for the face name %s\n", qPrintable(name));
+    std::exit(1);
+}
 
 // Places the faces side by side into one strip of kFaces faces.
 QImage makeStrip(const std::vector<QImage> &faces, int scale = 1);

@@ -711,12 +711,18 @@ void dragonflyFace(QPainter &p)
     p.restore();
 }
 
-using Face = void (*)(QPainter &);
+struct Face {
+    const char *name;  // as in obrazky/mena-kariet.txt
+    void (*paint)(QPainter &);
+};
 const Face kFacesList[kFaces] = {
-    whiteHorseFace, brownHorseFace, blackHorseFace, horseHeadFace,
-    sunflowerFace, poppyFace, tulipFace, daisyFace, cornflowerFace,
-    butterflyFace, ladybirdFace, beeFace, snailFace, rainbowFace,
-    mushroomFace, dandelionFace, rabbitFace, dragonflyFace,
+    { "Biely kôň", whiteHorseFace }, { "Hnedý kôň", brownHorseFace },
+    { "Čierny kôň", blackHorseFace }, { "Konská hlava", horseHeadFace },
+    { "Slnečnica", sunflowerFace }, { "Mak", poppyFace }, { "Tulipán", tulipFace },
+    { "Sedmokráska", daisyFace }, { "Nevädza", cornflowerFace }, { "Motýľ", butterflyFace },
+    { "Lienka", ladybirdFace }, { "Včela", beeFace }, { "Slimák", snailFace },
+    { "Dúha", rainbowFace }, { "Muchotrávky", mushroomFace }, { "Púpava", dandelionFace },
+    { "Zajac", rabbitFace }, { "Vážka", dragonflyFace },
 };
 
 } // namespace
@@ -724,8 +730,8 @@ const Face kFacesList[kFaces] = {
 std::vector<QImage> meadowFaces(int scale)
 {
     std::vector<QImage> faces;
-    for (Face f : kFacesList)
-        faces.push_back(renderFace(f, scale));
+    for (const QString &name : faceNames("sorvik2.bmp"))
+        faces.push_back(renderFace(byName(kFacesList, name).paint, scale));
     return faces;
 }
 

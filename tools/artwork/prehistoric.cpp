@@ -603,7 +603,7 @@ void pachycephalosaurus(QPainter &p)
 }
 
 struct Creature {
-    const char *name;    // Slovak, as printed on the card
+    const char *name;    // Slovak, as in obrazky/mena-kariet.txt and as printed on the card
     void (*paint)(QPainter &);
 };
 
@@ -651,10 +651,11 @@ void label(QImage &img, const QString &name, int scale)
                Qt::AlignCenter, name);
 }
 
-QImage face(const Creature &cr, int scale)
+// The label is the name from the names file, the very text the game reads for this face.
+QImage face(const Creature &cr, const QString &name, int scale)
 {
     QImage img = renderFace(cr.paint, scale);
-    label(img, QString::fromUtf8(cr.name), scale);
+    label(img, name, scale);
     return img;
 }
 
@@ -663,12 +664,12 @@ QImage face(const Creature &cr, int scale)
 std::vector<QImage> prehistoricFaces(int scale)
 {
     std::vector<QImage> faces;
-    for (const Creature &c : kCreatures)
-        faces.push_back(face(c, scale));
+    for (const QString &name : faceNames("sorvik3.bmp"))
+        faces.push_back(face(byName(kCreatures, name), name, scale));
     return faces;
 }
 
 QImage prehistoricPreview(int scale)
 {
-    return face(kCreatures[0], scale);
+    return face(kCreatures[0], QString::fromUtf8(kCreatures[0].name), scale);
 }

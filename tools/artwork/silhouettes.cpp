@@ -6,30 +6,31 @@
 namespace {
 
 struct Animal {
+    const char *name;  // as in obrazky/mena-kariet.txt
     const char *glyph;
     bool mirror;   // turn some round so the set doesn't all face one way
 };
 
 // Face 0 is the kangaroo, which is also the set's preview.
 const Animal kAnimals[kFaces] = {
-    { "\U0001F998", false }, // kangaroo
-    { "\U0001F418", false }, // elephant
-    { "\U0001F992", false }, // giraffe
-    { "\U0001F42A", true },  // dromedary
-    { "\U0001F98F", false }, // rhinoceros
-    { "\U0001F40E", true },  // horse
-    { "\U0001F407", false }, // rabbit
-    { "\U0001F43F", false }, // squirrel
-    { "\U0001F987", false }, // bat
-    { "\U0001F413", true },  // rooster
-    { "\U0001F9A9", false }, // flamingo
-    { "\U0001F985", false }, // eagle
-    { "\U0001F98E", false }, // lizard
-    { "\U0001F42C", false }, // dolphin
-    { "\U0001F982", false }, // scorpion
-    { "\U0001F98B", false }, // butterfly
-    { "\U0001F408", true },  // cat
-    { "\U0001F98C", true },  // deer
+    { "Klokan", "\U0001F998", false }, // kangaroo
+    { "Slon", "\U0001F418", false }, // elephant
+    { "Žirafa", "\U0001F992", false }, // giraffe
+    { "Ťava", "\U0001F42A", true },  // dromedary
+    { "Nosorožec", "\U0001F98F", false }, // rhinoceros
+    { "Kôň", "\U0001F40E", true },  // horse
+    { "Králik", "\U0001F407", false }, // rabbit
+    { "Veverička", "\U0001F43F", false }, // squirrel
+    { "Netopier", "\U0001F987", false }, // bat
+    { "Kohút", "\U0001F413", true },  // rooster
+    { "Plameniak", "\U0001F9A9", false }, // flamingo
+    { "Orol", "\U0001F985", false }, // eagle
+    { "Jašterica", "\U0001F98E", false }, // lizard
+    { "Delfín", "\U0001F42C", false }, // dolphin
+    { "Škorpión", "\U0001F982", false }, // scorpion
+    { "Motýľ", "\U0001F98B", false }, // butterfly
+    { "Mačka", "\U0001F408", true },  // cat
+    { "Jeleň", "\U0001F98C", true },  // deer
 };
 
 QImage face(const Animal &a, int scale)
@@ -48,8 +49,8 @@ QImage face(const Animal &a, int scale)
 std::vector<QImage> silhouetteFaces(int scale)
 {
     std::vector<QImage> faces;
-    for (const Animal &a : kAnimals)
-        faces.push_back(face(a, scale));
+    for (const QString &name : faceNames("sorvik1.bmp"))
+        faces.push_back(face(byName(kAnimals, name), scale));
     return faces;
 }
 

@@ -1,0 +1,145 @@
+#include "klavesnica.h"
+
+#include "hraunit.h"
+#include "rtl.h"
+#include "timage.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+// A frame that draws only its outline, so the card stays visible through it, and lets the
+// mouse through to the board.
+class TRamcek : public QWidget {
+public:
+    explicit TRamcek(QWidget* rodic) : QWidget(rodic)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    // A white ring edged in black: it stands out on the dark card back, on light faces and on
+    // the white of found cells alike.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(4, 4, -4, -4);
+        p.setPen(QPen(Qt::black, 8));
+        p.drawRect(r);
+        p.setPen(QPen(Qt::white, 4));
+        p.drawRect(r);
+    }
+};
+} // namespace
+
+TKlavesnica::TKlavesnica(TImage* obrazok) : QObject(obrazok), obrazok_(obrazok)
+{
+    ramcek_ = new TRamcek(obrazok);
+    ramcek_->hide();
+    obrazok->installEventFilter(this);
+}
+
+int TKlavesnica::Stlpce() const
+{
+    return obrazok_->width() / VelkostKarty;
+}
+
+int TKlavesnica::Riadky() const
+{
+    return qMin<int>(Vyska, obrazok_->height() / VelkostKarty);
+}
+
+void TKlavesnica::NastavKurzor(QPoint bunka)
+{
+    bunka.setX(qBound(0, bunka.x(), qMax(0, Stlpce() - 1)));
+    bunka.setY(qBound(0, bunka.y(), qMax(0, Riadky() - 1)));
+    const bool zmena = bunka != kurzor_;
+    kurzor_ = bunka;
+    UkazRamcek();
+    if (zmena)
+        emit KurzorPresunuty(kurzor_);
+}
+
+void TKlavesnica::UkazRamcek()
+{
+    ramcek_->setGeometry(TPlocha::Bunka(kurzor_.x(), kurzor_.y()));
+    ramcek_->setVisible(obrazok_->hasFocus() && Stlpce() > 0);
+}
+
+void TKlavesnica::Otoc(QPoint bunka)
+{
+    if (rtl::PauseRunning()) {
+        rtl::AfterPause(this, [this, bunka] { Otoc(bunka); });
+        return;
+    }
+    const QRect r = TPlocha::Bunka(bunka.x(), bunka.y());
+    const QPoint stred = r.center();
+    QPointer<TImage> obrazok = obrazok_;
+    emit obrazok->MouseDown(Qt::LeftButton, Qt::LeftButton, stred.x(), stred.y());
+    if (obrazok)
+        emit obrazok->MouseUp(Qt::LeftButton, Qt::NoButton, stred.x(), stred.y());
+}
+
+bool TKlavesnica::Klaves(int klaves, bool opakovany)
+{
+    QPoint ciel = kurzor_;
+    switch (klaves) {
+    case Qt::Key_Left: ciel.rx() -= 1; break;
+    case Qt::Key_Right: ciel.rx() += 1; break;
+    case Qt::Key_Up: ciel.ry() -= 1; break;
+    case Qt::Key_Down: ciel.ry() += 1; break;
+    case Qt::Key_Home: ciel.setX(0); break;
+    case Qt::Key_End: ciel.setX(Stlpce() - 1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key turns one card, as a held button does.
+        if (!opakovany)
+            Otoc(kurzor_);
+        return true;
+    default: return false;
+    }
+    NastavKurzor(ciel);
+    return true;
+}
+
+bool TKlavesnica::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt != obrazok_)
+        return false;
+    switch (udalost->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(udalost);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        return Klaves(k->key(), k->isAutoRepeat());
+    }
+    case QEvent::FocusIn:
+        UkazRamcek();
+        // After the focus event of the image itself, so a reader lands on the card.
+        QTimer::singleShot(0, this, [this] { emit KurzorPresunuty(kurzor_); });
+        break;
+    case QEvent::FocusOut:
+        UkazRamcek();
+        break;
+    case QEvent::Resize:
+        NastavKurzor(kurzor_);
+        emit RozmerZmeneny();
+        break;
+    case QEvent::MouseButtonPress:
+        // With the keyboard in use a click moves the frame along; the click itself goes on.
+        if (obrazok_->hasFocus()) {
+            const QPoint p = static_cast<QMouseEvent*>(udalost)->position().toPoint();
+            NastavKurzor(QPoint((p.x() - 1) / VelkostKarty, (p.y() - 1) / VelkostKarty));
+        }
+        break;
+    case QEvent::Paint:
+        emit Prekreslene();
+        break;
+    default: break;
+    }
+    return false;
+}

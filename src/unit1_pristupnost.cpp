@@ -1,0 +1,88 @@
+// Ways into the window besides the mouse: Tab reaches the level slider and the board too, the
+// board takes the arrows and Space, and every control has a Slovak name for a screen reader.
+// Nothing here moves a control or changes what the window shows.
+#include "klavesnica.h"
+#include "pristupnost.h"
+#include "unit1.h"
+
+#include <QKeyEvent>
+
+namespace {
+// A scroll bar takes Left as a step up and Right as a step down; on the level slider, under
+// "Ľahká" … "Ťažká", Right goes to the harder level. The mouse wheel keeps its direction.
+class TSmerSipok : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        auto* posuvnik = qobject_cast<QScrollBar*>(objekt);
+        if (!posuvnik || udalost->type() != QEvent::KeyPress)
+            return false;
+        const int klaves = static_cast<QKeyEvent*>(udalost)->key();
+        if (klaves == Qt::Key_Right || klaves == Qt::Key_Left) {
+            posuvnik->triggerAction(klaves == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                            : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+        return false;
+    }
+};
+
+QString MenoUrovne(int uroven)
+{
+    switch (uroven) {
+    case 1: return QStringLiteral("Ľahká");
+    case 2: return QStringLiteral("Stredná");
+    case 3: return QStringLiteral("Ťažká");
+    default: return QString();
+    }
+}
+
+// A number under its caption: the caption labels it, and tells what the number is.
+void Oznac(QLabel* nadpis, QLabel* hodnota)
+{
+    nadpis->setBuddy(hodnota);
+    hodnota->setAccessibleDescription(nadpis->text());
+}
+} // namespace
+
+void TForm1::NastavPristupnost()
+{
+    ZaregistrujPristupnost();
+    // By Tab only: a click on the board or the slider leaves the focus where it was, as before.
+    ui.ScrollBar1->setFocusPolicy(Qt::TabFocus);
+    ui.Image4->setFocusPolicy(Qt::TabFocus);
+    ui.ScrollBar1->installEventFilter(new TSmerSipok(ui.ScrollBar1));
+    auto* klavesnica = new TKlavesnica(ui.Image4);
+    PripojPristupnuPlochu(ui.Image4, klavesnica);
+    new TOznam(this);
+
+    ui.RadioButton3->setAccessibleName(QStringLiteral("Zvieratá – siluety"));
+    ui.RadioButton4->setAccessibleName(QStringLiteral("Kone a lúka"));
+    ui.RadioButton5->setAccessibleName(QStringLiteral("Pravek"));
+    for (QRadioButton* r : {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5})
+        r->setAccessibleDescription(QStringLiteral("Výber kariet"));
+    ui.Image1->setAccessibleName(ui.RadioButton3->accessibleName());
+    ui.Image2->setAccessibleName(ui.RadioButton4->accessibleName());
+    ui.Image3->setAccessibleName(ui.RadioButton5->accessibleName());
+    ui.RadioButton6->setAccessibleDescription(QStringLiteral("5 stĺpcov a 4 riadky, 10 párov"));
+    ui.RadioButton7->setAccessibleDescription(QStringLiteral("7 stĺpcov a 4 riadky, 14 párov"));
+    ui.RadioButton8->setAccessibleDescription(QStringLiteral("9 stĺpcov a 4 riadky, 18 párov"));
+
+    const auto urovenSlovom = [this] {
+        ui.ScrollBar1->setAccessibleName(QStringLiteral("Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->value()));
+    };
+    urovenSlovom();
+    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, urovenSlovom);
+    ui.ScrollBar1->setAccessibleDescription(QStringLiteral("Ľahká, Stredná alebo Ťažká; platí od novej hry"));
+
+    ui.Button1->setAccessibleDescription(QStringLiteral("Začne novú hru so zvolenými možnosťami"));
+    ui.Button2->setAccessibleDescription(QStringLiteral("Uloží rozohranú hru do súboru"));
+    ui.Button3->setAccessibleDescription(QStringLiteral("Nahrá uloženú hru zo súboru"));
+    Oznac(ui.Label9, ui.Label1);
+    Oznac(ui.Label10, ui.Label5);
+    Oznac(ui.Label11, ui.Label6);
+    Oznac(ui.Label7, ui.Label8);
+}
