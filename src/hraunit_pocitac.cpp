@@ -33,7 +33,8 @@ void Hladaj(const TPlocha& p, const Podmienka& vyhovuje, qint32& X, qint32& Y)
     } while (!vyhovuje(X, Y));
 }
 
-// The half-width of the id window: none at level 1, Sirka div 2 at level 2, one less at 3.
+// Level 1 takes any free card as the second. Levels 2 and 3 keep the second card's id within
+// a window around the first card's id, of half-width Sirka div 2 at level 2 and one less at 3.
 // Levels outside 1 to 3 choose no second card at all.
 Podmienka DruhaKarta(const TPlocha& p, qint32 X, qint32 Y)
 {

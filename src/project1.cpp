@@ -7,7 +7,9 @@
 #include <QTranslator>
 
 namespace {
-// A failure that escapes a handler reaches the error report here rather than ending the game.
+// Each handler of the window catches its own failures where it is connected. This is the
+// backstop for a failure thrown from any other event the application delivers: it too reaches
+// the error report rather than ending the game.
 class TApplication : public QApplication {
 public:
     using QApplication::QApplication;

@@ -188,7 +188,8 @@ void TestPlocha::failingCreateLeavesNothing()
     } catch (const rtl::EFOpenError& e) {
         QCOMPARE(e.Message(), sprava);
     }
-    QVERIFY(!plocha);
+    // Nothing was drawn: the failure came before the first card.
+    QCOMPARE(podklad, NovyPodklad());
 }
 
 void TestPlocha::sameTickSameLayout()

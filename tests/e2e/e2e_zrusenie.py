@@ -14,7 +14,8 @@ class Zrusenie(unittest.TestCase):
             okno.cakaj(lambda: s.prvky("alert"), "the error report")
             s.klikni_prvok("push button", "Cancel")
             okno.cakaj(lambda: s.hra.poll() is not None, "the game to end", limit=10)
-            self.assertNotEqual(s.hra.returncode, 0)
+            # Cancel ends the game with the failure status; a crash would end it by a signal.
+            self.assertEqual(s.hra.returncode, 1)
 
 
 if __name__ == "__main__":
