@@ -5,6 +5,7 @@
 
 #include "dialogy.h"
 #include "hraunit.h"
+#include "pauza.h"
 #include "ttimer.h"
 #include "ui_unit1.h"
 

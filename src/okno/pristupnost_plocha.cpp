@@ -3,6 +3,7 @@
 // keyboard frame is the focused one; its "press" action turns the card as a click does.
 #include "klavesnica.h"
 #include "pristupnost.h"
+#include "pauza.h"
 #include "rtl.h"
 #include "timage.h"
 #include "unit1.h"

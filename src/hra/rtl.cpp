@@ -1,15 +1,9 @@
 #include "rtl.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QPointer>
 #include <QTextBoundaryFinder>
-#include <QTimer>
 
 #include <chrono>
 #include <random>
-#include <vector>
 
 namespace rtl {
 
@@ -26,14 +20,6 @@ std::function<quint32()>& ZdrojTikov()
     static std::function<quint32()> zdroj;
     return zdroj;
 }
-std::function<void(int)>& NahradnaPauza()
-{
-    static std::function<void(int)> pauza;
-    return pauza;
-}
-int hlbkaPauzy = 0;
-std::vector<std::pair<QPointer<QObject>, std::function<void()>>> poPauze;
-
 bool JeCislo(const QString& t)
 {
     // A number as the run time reads one: sign, digits, optional fraction and exponent.
@@ -119,58 +105,6 @@ qint32 Random(qint32 n)
 void SetTickSource(std::function<quint32()> zdroj)
 {
     ZdrojTikov() = std::move(zdroj);
-}
-
-void Sleep(int ms)
-{
-    if (const auto& nahrada = NahradnaPauza()) {
-        nahrada(ms);
-        return;
-    }
-    // A local loop instead of a blocking sleep: the window keeps painting and answering the
-    // window manager, while clicks and keys wait in the queue until the pause is over.
-    ++hlbkaPauzy;
-    QEventLoop slucka;
-    QTimer::singleShot(qMax(ms, 0), &slucka, &QEventLoop::quit);
-    slucka.exec(QEventLoop::ExcludeUserInputEvents);
-    if (--hlbkaPauzy == 0) {
-        auto cakajuce = std::move(poPauze);
-        poPauze.clear();
-        for (auto& [kontext, co] : cakajuce)
-            if (kontext)
-                QTimer::singleShot(0, kontext, co);
-    }
-}
-
-void SetSleep(std::function<void(int)> pauza)
-{
-    NahradnaPauza() = std::move(pauza);
-}
-
-bool PauseRunning()
-{
-    return hlbkaPauzy > 0;
-}
-
-void AfterPause(QObject* kontext, std::function<void()> co)
-{
-    if (hlbkaPauzy > 0)
-        poPauze.emplace_back(kontext, std::move(co));
-    else
-        QTimer::singleShot(0, kontext, std::move(co));
-}
-
-void OutsidePause(QObject* kontext, std::function<void()> co)
-{
-    if (hlbkaPauzy == 0) {
-        co();
-        return;
-    }
-    QPointer<QObject> strazca(kontext);
-    AfterPause(kontext, [strazca, co = std::move(co)]() mutable {
-        if (strazca)
-            OutsidePause(strazca, std::move(co));
-    });
 }
 
 } // namespace rtl

@@ -1,5 +1,6 @@
 #include "ttimer.h"
 
+#include "pauza.h"
 #include "rtl.h"
 
 TTimer::TTimer(QObject* rodic) : QObject(rodic)

@@ -1,5 +1,6 @@
 // What the game takes from its run time: the errors it raises, number and truth-value
-// conversion, the shared random generator and the pause. Pictures are read in obrazok.h.
+// conversion and the shared random generator. Pictures are read in obrazok.h; the pause, which
+// only the window needs, in pauza.h.
 #pragma once
 
 #include <QByteArray>
@@ -7,8 +8,6 @@
 
 #include <exception>
 #include <functional>
-
-class QObject;
 
 namespace rtl {
 
@@ -61,18 +60,5 @@ void Randomize();
 qint32 Random(qint32 n);
 // Tests replace the tick count that Randomize reads; an empty function restores the clock.
 void SetTickSource(std::function<quint32()> zdroj);
-
-// The pause after a settled pair. Tests replace it; an empty function restores the real pause,
-// which handles no user input and runs no posted work of the game until it ends.
-void Sleep(int ms);
-void SetSleep(std::function<void(int)> pauza);
-bool PauseRunning();
-// Runs `co` once the pause that is running now has ended (at once when none runs).
-void AfterPause(QObject* kontext, std::function<void()> co);
-// Runs `co` now when no pause runs; otherwise it waits, as clicks and keys wait in the queue,
-// until no pause runs any longer, also when the handler that paused pauses again at once.
-// Commands that reach the window other than as input (an accessibility tool's "press", a
-// keyboard shortcut) go through here, so none acts in the middle of settling a pair.
-void OutsidePause(QObject* kontext, std::function<void()> co);
 
 } // namespace rtl
