@@ -8,22 +8,6 @@ HRAC = {True: "Hráč 1", False: "Hráč 2"}
 SKORE = {True: "Skóre Hráča 1", False: "Skóre Hráča 2"}
 
 
-def vyber_tah(stol, najdene):
-    """A pair known from earlier moves, or else the first card never seen."""
-    volne = [b for b in stol.bunky() if b not in najdene]
-    for a in volne:
-        for b in volne:
-            if a < b and a in stol.tvare and stol.tvare.get(b) == stol.tvare[a]:
-                return a, b
-    return next(b for b in volne if b not in stol.tvare), None
-
-
-def druha_karta(stol, najdene, prva, tvar):
-    volne = [b for b in stol.bunky() if b not in najdene and b != prva]
-    znama = [b for b in volne if stol.tvare.get(b) == tvar]
-    return znama[0] if znama else next(b for b in volne if b not in stol.tvare)
-
-
 class Hra(unittest.TestCase):
     def test_tahy_dvoch_hracov(self):
         with okno.Sedenie() as s:
@@ -36,10 +20,7 @@ class Hra(unittest.TestCase):
             for _ in range(14):
                 if {"zhoda", "nezhoda"} <= videne:
                     break
-                a, b = vyber_tah(stol, najdene)
-                tvar = stol.otoc(a)
-                b = b or druha_karta(stol, najdene, a, tvar)
-                zhoda = stol.otoc(b) == tvar
+                a, b, zhoda = stol.tah(najdene)
                 # both faces stay on the screen through the pause, then the pair settles
                 stol.cakaj_bunky([a, b], "biela" if zhoda else "rub")
                 if zhoda:

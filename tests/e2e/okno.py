@@ -28,7 +28,7 @@ KARTA = 100
 RIADKY = 4
 
 
-def hlavny(trieda=None):
+def hlavny():
     """Entry of a test script: `script.py path/to/project1 [unittest args]`."""
     global PROGRAM
     PROGRAM = os.path.abspath(sys.argv.pop(1))
@@ -79,9 +79,6 @@ class Obraz:
     def riadok(self, x, y, dlzka):
         zaciatok = 3 * (y * self.sirka + x)
         return self.data[zaciatok:zaciatok + 3 * dlzka]
-
-    def bod(self, x, y):
-        return tuple(self.riadok(x, y, 1))
 
 
 class Sada:
@@ -371,6 +368,29 @@ class Stol:
     def _tvar(self, bunka):
         co = self.sada.co_ukazuje(self.s.snimka(), *bunka, 2 * self.sirka)
         return co + 1 if isinstance(co, int) else None  # face 0 must count as found
+
+    def tah(self, najdene):
+        """Turns two cards, as a player who remembers every face seen: gives their cells and
+        whether they match. `najdene` are the cells already cleared."""
+        a, b = self.vyber_tah(najdene)
+        tvar = self.otoc(a)
+        b = b or self.druha_karta(najdene, a, tvar)
+        return a, b, self.otoc(b) == tvar
+
+    def vyber_tah(self, najdene):
+        """A pair known from earlier moves, or else the first card never seen."""
+        volne = [b for b in self.bunky() if b not in najdene]
+        for a in volne:
+            for b in volne:
+                if a < b and a in self.tvare and self.tvare.get(b) == self.tvare[a]:
+                    return a, b
+        return next(b for b in volne if b not in self.tvare), None
+
+    def druha_karta(self, najdene, prva, tvar):
+        """The card known to match `prva`, or else the first card never seen."""
+        volne = [b for b in self.bunky() if b not in najdene and b != prva]
+        znama = [b for b in volne if self.tvare.get(b) == tvar]
+        return znama[0] if znama else next(b for b in volne if b not in self.tvare)
 
 
 def _zbieraj(uzol, rola, najdene, hlbka=0):

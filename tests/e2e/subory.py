@@ -2,7 +2,6 @@
 import os
 
 import okno
-from e2e_hra import vyber_tah, druha_karta
 
 HRA7 = os.path.join(okno.TU, "hra7.txt")    # 7 columns, player 2 on turn, 2 : 3, five pairs found
 ZLA = os.path.join(okno.TU, "zla.txt")      # a found flag of "ano"
@@ -21,10 +20,8 @@ def najdi_par(stol):
     Gives the pair's cells and whether player 1 found it (and so is still on turn)."""
     prvy_hra = True
     for _ in range(14):
-        a, b = vyber_tah(stol, set())
-        tvar = stol.otoc(a)
-        b = b or druha_karta(stol, set(), a, tvar)
-        if stol.otoc(b) == tvar:
+        a, b, zhoda = stol.tah(set())
+        if zhoda:
             stol.cakaj_bunky([a, b], "biela")
             return {a, b}, prvy_hra
         stol.cakaj_bunky([a, b], "rub")
