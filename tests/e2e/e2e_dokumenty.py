@@ -6,7 +6,7 @@ import tempfile
 import unittest
 
 import okno
-from e2e_instalacia import AKO_HRAC, instaluj, moze_pisat, odstran
+from instalacia import AKO_HRAC, instaluj, moze_pisat, odstran
 
 
 class Dokumenty(unittest.TestCase):

@@ -4,27 +4,27 @@ the scores shown under the board."""
 import unittest
 
 import okno
-from e2e_klavesnica import Hra, cakaj_fokus
+from klavesnica import HraKlavesnicou
 
 
 class KlavesnicaPocitac(unittest.TestCase):
     def test_hra_proti_pocitacu_klavesnicou(self):
         with okno.Sedenie() as s:
             s.xdotool("windowfocus", "--sync", s.okno)
-            cakaj_fokus(s, "radio button", "1 hráč vs. PC")
+            s.cakaj_fokus("radio button", "1 hráč vs. PC")
             s.klaves("Tab")                                   # the card sets: the third one
             s.klaves("Down")
             s.klaves("Down")
-            cakaj_fokus(s, "radio button", "Pravek")
+            s.cakaj_fokus("radio button", "Pravek")
             for _ in range(3):                                # the slider, the size, the button
                 s.klaves("Tab")
-            cakaj_fokus(s, "push button", "Nová hra")
+            s.cakaj_fokus("push button", "Nová hra")
             s.klaves("space")
             for _ in range(3):
                 s.klaves("Tab")
-            tabulka = cakaj_fokus(s, "table", "Hracia plocha")
+            tabulka = s.cakaj_fokus("table", "Hracia plocha")
             self.assertEqual(tabulka.queryTable().nColumns, 5)
-            hra = Hra(self, s, tabulka, pocitac=True)
+            hra = HraKlavesnicou(self, s, tabulka, pocitac=True)
             hra.dohraj()
             # set 3's faces carry their names: every face seen was named, none numbered
             self.assertTrue(hra.mena)

@@ -284,6 +284,15 @@ class Sedenie:
         return cakaj(lambda: next((a for a in self.prvky(rola) if a.name == meno), None),
                      "%s %r" % (rola, meno), limit)
 
+    def cakaj_fokus(self, rola, meno):
+        """Waits until the accessible of that role and name has the keyboard focus."""
+        def hladaj():
+            for a in self.prvky(rola):
+                if a.name == meno and a.getState().contains(self._atspi.STATE_FOCUSED):
+                    return a
+            return None
+        return cakaj(hladaj, "the focus on %s %r" % (rola, meno), 10)
+
     def klikni_prvok(self, rola, meno):
         x, y, w, h = self.prvok(rola, meno).queryComponent().getExtents(0)
         self.klikni(x + w // 2, y + h // 2)

@@ -1,0 +1,73 @@
+"""A player by keyboard and by ear, for the real-window tests: the frame walked by arrows, cards
+turned by Space, and every face known by the name the cell tells a screen reader."""
+import okno
+
+HRAC = {True: "Hráč 1", False: "Hráč 2"}
+
+
+class HraKlavesnicou:
+    """Plays by remembering the names that the cells tell."""
+
+    def __init__(self, test, s, tabulka, pocitac=False):
+        self.test, self.s, self.tabulka, self.pocitac = test, s, tabulka, pocitac
+        self.mena = {}          # (column, row) -> the face's name seen there
+        self.najdene = set()
+        self.skore = {True: 0, False: 0}
+        self.na_tahu = True
+        self.nezhody = 0
+
+    def oznam(self):
+        oznamy = self.s.prvky("notification")
+        return oznamy[0].name if oznamy else None
+
+    def meno(self, bunka):
+        return self.tabulka.queryTable().getAccessibleAt(bunka[1], bunka[0]).name
+
+    def otoc(self, bunka, cakaj_na):
+        """Walks the frame to the card by arrows and turns it with Space; returns the name that
+        the cell takes."""
+        stlpec, riadok = bunka
+        self.s.xdotool("key", "Home", *(["Up"] * 3), *(["Down"] * riadok), *(["Right"] * stlpec),
+                       "space")
+        return okno.cakaj(lambda: (lambda m: m if cakaj_na(m) else None)(self.meno(bunka)),
+                          "the name of card %s" % (bunka,), 10)
+
+    def dohraj(self):
+        bunky = [(c, r) for r in range(4) for c in range(5)]
+        prvy = True
+        while True:
+            if self.pocitac:  # the computer's pairs are found too
+                self.najdene |= {b for b in bunky if self.meno(b) == "nájdená"}
+            if len(self.najdene) == len(bunky):
+                break
+            volne = [b for b in bunky if b not in self.najdene]
+            znamy = [(a, b) for a in volne for b in volne
+                     if a < b and a in self.mena and self.mena.get(b) == self.mena[a]]
+            a, b = znamy[0] if znamy else (next(x for x in volne if x not in self.mena), None)
+            if prvy:
+                self.test.assertEqual(self.meno(a), "rubom hore")
+                prvy = False
+            self.mena[a] = self.otoc(a, lambda m: m != "rubom hore")
+            if b is None:
+                ina = [x for x in volne if x != a and self.mena.get(x) == self.mena[a]]
+                b = ina[0] if ina else next(x for x in volne if x != a and x not in self.mena)
+            # a match is found at once; a mismatch shows the face through the pause
+            druhe = self.otoc(b, lambda m: m != "rubom hore")
+            if druhe == "nájdená":
+                self.najdene |= {a, b}
+                self.skore[self.na_tahu] += 1
+                okno.cakaj(lambda: self.meno(a) == "nájdená", "the first card found")
+            else:
+                self.mena[b] = druhe
+                self.nezhody += 1
+                if self.pocitac:
+                    # after the pause the computer is on turn, then the turn comes back
+                    okno.cakaj(lambda: self.oznam() == "Na ťahu je Počítač", "the computer's turn")
+                    okno.cakaj(lambda: self.oznam() == "Na ťahu je Hráč 1" or self.s.prvky("alert"),
+                               "player 1's turn after the computer's", 30)
+                else:
+                    okno.cakaj(lambda: self.meno(a) == self.meno(b) == "rubom hore",
+                               "cards turned back")
+                    self.na_tahu = not self.na_tahu
+                    self.test.assertEqual(self.oznam(), "Na ťahu je " + HRAC[self.na_tahu])
+            self.s.cakaj_hodnotu("Na ťahu je", HRAC[self.na_tahu])
