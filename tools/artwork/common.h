@@ -1,6 +1,6 @@
-// Shared helpers of the artwork generator: the BMP writer, glyph loading,
-// supersampled faces and the tube modeller that draws creatures from a few
-// control circles.
+// Shared helpers of the artwork generator: the BMP writer, supersampled faces,
+// the face names, glyph loading and recolouring, and a seeded generator for
+// scattered details. The tube modeller of set 3 is in tube.h.
 #pragma once
 
 #include <QColor>
@@ -80,28 +80,3 @@ public:
 private:
     quint32 state_;
 };
-
-// --- tube modeller --------------------------------------------------------
-// A creature's body part is a chain of circles (x, y, radius) joined smoothly;
-// the chain is interpolated with a Catmull-Rom spline so that a handful of
-// control circles give an organic outline.
-struct Node { double x, y, r; };
-
-struct Part {
-    std::vector<QPainterPath> pieces;
-    QColor fill;
-    QColor outline;      // invalid colour: no outline
-    double outlineWidth = 1.2;
-
-    Part(QColor f, QColor o = QColor()) : fill(f), outline(o) {}
-    Part &tube(const std::vector<Node> &nodes, int steps = 8);
-    Part &ellipse(double cx, double cy, double rx, double ry, double angleDeg = 0);
-    Part &polygon(const std::vector<QPointF> &pts);
-    Part &path(const QPainterPath &path);
-    // Draws the outline of all pieces first, then their fill, so that the
-    // pieces merge into one shape with one outline.
-    void draw(QPainter &p) const;
-};
-
-QColor darker(const QColor &c, int percent = 150);
-QColor mix(const QColor &a, const QColor &b, double t);

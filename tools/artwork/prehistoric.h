@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common.h"
+#include "tube.h"
 
 namespace prehistoric_set {
 
