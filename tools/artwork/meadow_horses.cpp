@@ -1,5 +1,5 @@
-// Set 2's horses: the horse and horse-head glyphs of the emoji font, recoloured
-// to white and black, standing in meadows at noon and at sunset.
+// Set 2's horses: the horse and horse-head glyphs of the emoji font, one horse
+// recoloured white and one black, in meadows by day and at sunset.
 #include "meadow.h"
 
 #include <algorithm>
