@@ -243,7 +243,7 @@ void TestHra::wholeTwoPlayerGame()
     // The last pair passes no turn: the side that found it is still on turn.
     QCOMPARE(NaTahu(), vlastnici.last());
     QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
-    QCOMPARE(Cas, uroven == 1 ? 1000 : uroven == 2 ? 750 : 500);
+    QCOMPARE(Cas, Narocnost(uroven)->Cas);
 
     // Every later click on the board says it again, whatever the button.
     Klikni(Bunka(0, 0), Qt::RightButton);

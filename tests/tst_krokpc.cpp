@@ -145,8 +145,8 @@ void TestKrokPC::Hra(int hraci, int sirka, int uroven, const std::set<int>& ids)
     Hraci = hraci;
     Sirka = sirka;
     Uroven = uroven;
-    Interval = uroven == 1 ? 30 : uroven == 2 ? 15 : 5;
-    Cas = uroven == 1 ? 1000 : uroven == 2 ? 750 : 500;
+    Interval = Narocnost(uroven)->Interval;
+    Cas = Narocnost(uroven)->Cas;
 }
 
 void TestKrokPC::Tikaj(int kolko)
