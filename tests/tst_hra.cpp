@@ -58,11 +58,7 @@ int NaTahu()
 
 int PocetOtocenych()
 {
-    int n = 0;
-    for (const auto& riadok : Plocha->Karty)
-        for (const auto& bunka : riadok)
-            n += bunka.Otocene;
-    return n;
+    return Plocha->PocetOtocenych();
 }
 } // namespace
 

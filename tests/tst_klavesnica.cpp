@@ -48,11 +48,7 @@ std::pair<Bunka, Bunka> Nepar()
 
 int PocetOtocenych()
 {
-    int n = 0;
-    for (const auto& riadok : Plocha->Karty)
-        for (const auto& bunka : riadok)
-            n += bunka.Otocene;
-    return n;
+    return Plocha->PocetOtocenych();
 }
 
 } // namespace

@@ -39,11 +39,7 @@ QString IdANajdene()
 
 int PocetOtocenych()
 {
-    int n = 0;
-    for (const auto& rad : Plocha->Karty)
-        for (const TZaznam& b : rad)
-            n += b.Otocene;
-    return n;
+    return Plocha->PocetOtocenych();
 }
 
 // Everything of the window and the board that a load may change, as one text.

@@ -100,7 +100,7 @@ void TPlocha::Kresli()
 
 void TPlocha::OtocKartu(qint32 X, qint32 Y)
 {
-    if (X < 0 || X >= Sirka || Y < 0 || Y >= Vyska)
+    if (!NaPloche(X, Y))
         return;
     TZaznam& bunka = Karty[Y][X];
     if (bunka.Otocene || bunka.Najdene)
@@ -119,11 +119,30 @@ void TPlocha::OtocSpat()
     });
 }
 
+int TPlocha::PocetOtocenych() const
+{
+    int pocet = 0;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { pocet += bunka.Otocene ? 1 : 0; });
+    return pocet;
+}
+
+int TPlocha::PocetNajdenych() const
+{
+    int pocet = 0;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { pocet += bunka.Najdene ? 1 : 0; });
+    return pocet;
+}
+
+bool TPlocha::ZostavaZakryta() const
+{
+    bool zostava = false;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { zostava |= !bunka.Otocene && !bunka.Najdene; });
+    return zostava;
+}
+
 bool TPlocha::OtocEne() const
 {
-    int Dve = 0;
-    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Dve += bunka.Otocene ? 1 : 0; });
-    return Dve == 2;
+    return PocetOtocenych() == 2;
 }
 
 bool TPlocha::RovnajuSa()
@@ -148,9 +167,7 @@ bool TPlocha::RovnajuSa()
 
 bool TPlocha::KoniecHry() const
 {
-    qint32 Vsetky = 0;
-    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Vsetky += bunka.Najdene ? 1 : 0; });
-    return Vsetky == Vyska * Sirka;
+    return PocetNajdenych() == Vyska * Sirka;
 }
 
 // Each face is replaced in place, so the cells keep pointing at it. When the card set or the

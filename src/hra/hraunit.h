@@ -69,6 +69,15 @@ public:
     // card drawn as it lies (face up, face down or removed).
     void Prekresli();
 
+    // The card in column x and row y; NaPloche(x, y) must hold.
+    const TZaznam& Karta(qint32 x, qint32 y) const { return Karty[y][x]; }
+    TZaznam& Karta(qint32 x, qint32 y) { return Karty[y][x]; }
+    bool NaPloche(qint32 x, qint32 y) const { return x >= 0 && x < Sirka && y >= 0 && y < Vyska; }
+    int PocetOtocenych() const;
+    int PocetNajdenych() const;
+    // Some card lies face down and is not found yet: there is a card left to turn.
+    bool ZostavaZakryta() const;
+
     std::unique_ptr<TBitmap> Pozadie;
     qint32 Sirka = 0;
     qint32 Cas = 0;

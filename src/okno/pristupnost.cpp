@@ -73,10 +73,9 @@ QString MenoTvare(const QString& sorvik, int k)
 
 QString MenoKarty(int x, int y)
 {
-    if (!Plocha || y < 0 || y >= int(Plocha->Karty.size()) || x < 0
-        || x >= int(Plocha->Karty[y].size()))
+    if (!Plocha || !Plocha->NaPloche(x, y))
         return QString();
-    const TZaznam& karta = Plocha->Karty[y][x];
+    const TZaznam& karta = Plocha->Karta(x, y);
     if (karta.Najdene)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)

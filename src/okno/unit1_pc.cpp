@@ -13,24 +13,6 @@ bool BezTahu()
 {
     return !Plocha || Plocha->KoniecHry();
 }
-
-int PocetOtocenych(const TPlocha& p)
-{
-    int pocet = 0;
-    for (const auto& riadok : p.Karty)
-        for (const TZaznam& bunka : riadok)
-            pocet += bunka.Otocene ? 1 : 0;
-    return pocet;
-}
-
-bool MaZakrytu(const TPlocha& p)
-{
-    for (const auto& riadok : p.Karty)
-        for (const TZaznam& bunka : riadok)
-            if (!bunka.Otocene && !bunka.Najdene)
-                return true;
-    return false;
-}
 } // namespace
 
 // One pass of the computer. At a level outside 1 to 3 a pass turns one card at most, and
@@ -38,13 +20,13 @@ bool MaZakrytu(const TPlocha& p)
 // can still be turned, and false says that none can.
 bool TForm1::TahPocitaca()
 {
-    const int predtym = PocetOtocenych(*Plocha);
+    const int predtym = Plocha->PocetOtocenych();
     Plocha->Pocitac();
     if (Plocha->OtocEne()) {
         VyrovnajPar(TStrana::Pocitac);
         return true;
     }
-    return PocetOtocenych(*Plocha) > predtym || MaZakrytu(*Plocha);
+    return Plocha->PocetOtocenych() > predtym || Plocha->ZostavaZakryta();
 }
 
 void TForm1::KrokPC()
