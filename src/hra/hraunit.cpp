@@ -90,7 +90,7 @@ void TPlocha::Kresli()
     Pozadie = std::make_unique<TBitmap>();
     *Pozadie = ObrazokPrePomer(QStringLiteral("pozadie.bmp"), Canvas->Pomer());
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
-        const QRect r = Bunka(x, y);
+        const QRect r = Obdlznik(x, y);
         if (!bunka.Najdene)
             Canvas->Draw(r.left(), r.top(), Pozadie.get());
         else
@@ -105,7 +105,7 @@ void TPlocha::OtocKartu(qint32 X, qint32 Y)
     TZaznam& bunka = Karty[Y][X];
     if (bunka.Otocene || bunka.Najdene)
         return;
-    Canvas->Draw(Bunka(X, Y).left(), Bunka(X, Y).top(), bunka.Bmp);
+    Canvas->Draw(Obdlznik(X, Y).left(), Obdlznik(X, Y).top(), bunka.Bmp);
     bunka.Otocene = true;
 }
 
@@ -114,7 +114,7 @@ void TPlocha::OtocSpat()
     PreKazduBunku([&](TZaznam& bunka, qint32 x, qint32 y) {
         if (bunka.Otocene && !bunka.Najdene) {
             bunka.Otocene = false;
-            Canvas->Draw(Bunka(x, y).left(), Bunka(x, y).top(), Pozadie.get());
+            Canvas->Draw(Obdlznik(x, y).left(), Obdlznik(x, y).top(), Pozadie.get());
         }
     });
 }
@@ -202,7 +202,7 @@ void TPlocha::Prekresli()
             *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
     }
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
-        const QRect r = Bunka(x, y);
+        const QRect r = Obdlznik(x, y);
         if (bunka.Najdene)
             Canvas->Rectangle(r.left(), r.top(), r.left() + VelkostKarty, r.top() + VelkostKarty);
         else

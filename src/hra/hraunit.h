@@ -24,6 +24,13 @@
 constexpr qint32 Vyska = 4;
 constexpr int VelkostKarty = 100;
 
+// The column or row under a pixel coordinate of the board image: (coordinate - 1) div 100,
+// truncating toward zero, so that 0 and 1 .. 100 both give 0.
+constexpr qint32 IndexZoSuradnice(int suradnica)
+{
+    return (suradnica - 1) / VelkostKarty;
+}
+
 struct TZaznam {
     qint32 Oznacenie = 0;
     const TBitmap* Bmp = nullptr; // a face the board owns; cells only point at it
@@ -86,7 +93,7 @@ public:
     TKarty Karty;
 
     // The canvas rectangle of cell (x, y).
-    static QRect Bunka(qint32 x, qint32 y)
+    static QRect Obdlznik(qint32 x, qint32 y)
     {
         return QRect(VelkostKarty * x, VelkostKarty * y, VelkostKarty, VelkostKarty);
     }

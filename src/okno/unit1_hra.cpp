@@ -3,13 +3,6 @@
 #include "unit1.h"
 
 namespace {
-// The cell under a point: (coordinate - 1) div 100, truncating toward zero, so that 0 and
-// 1 .. 100 both give cell 0.
-qint32 Bunka(int suradnica)
-{
-    return (suradnica - 1) / VelkostKarty;
-}
-
 QString VysledokHry()
 {
     if (Skore1 == Skore2)
@@ -69,7 +62,7 @@ void TForm1::Button1Click()
 {
     const Volby volby = PrecitajVolby(ui);
     TCanvas* canvas = ui.Image4->Canvas();
-    QImage naCisto = canvas->Plocha();
+    QImage naCisto = canvas->Povrch();
     TCanvas stranou(naCisto);
     stranou.Brush = canvas->Brush;
     stranou.Pen = canvas->Pen;
@@ -106,7 +99,7 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int
     if (Strana(KtoHra) == TStrana::Pocitac)
         return;
     Caption(ui.Label8, KtoJeNaTahu());
-    Plocha->OtocKartu(Bunka(X), Bunka(Y));
+    Plocha->OtocKartu(IndexZoSuradnice(X), IndexZoSuradnice(Y));
     Timer1->SetEnabled(true);
 }
 
