@@ -28,7 +28,7 @@ QList<Miesto> Nenajdene()
 
 const TZaznam& Karta(Miesto b)
 {
-    return Plocha->Karty[b.second][b.first];
+    return Plocha->Karta(b.first, b.second);
 }
 
 // The two unfound cells of the lowest unfound id.

@@ -25,7 +25,7 @@ QList<Miesto> Nenajdene()
 
 const TZaznam& Karta(Miesto b)
 {
-    return Plocha->Karty[b.y()][b.x()];
+    return Plocha->Karta(b.x(), b.y());
 }
 
 std::pair<Miesto, Miesto> Par()
