@@ -136,7 +136,9 @@ int TPlocha::PocetNajdenych() const
 bool TPlocha::ZostavaZakryta() const
 {
     bool zostava = false;
-    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { zostava |= !bunka.Otocene && !bunka.Najdene; });
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) {
+        zostava |= !bunka.Otocene && !bunka.Najdene;
+    });
     return zostava;
 }
 
