@@ -9,43 +9,43 @@
 #include <utility>
 
 namespace {
-using Bunka = std::pair<int, int>; // column, row
+using Miesto = std::pair<int, int>; // column, row
 
-QPoint Stred(Bunka b)
+QPoint Stred(Miesto b)
 {
     return QPoint(100 * b.first + 50, 100 * b.second + 50);
 }
 
-QList<Bunka> Nenajdene()
+QList<Miesto> Nenajdene()
 {
-    QList<Bunka> bunky;
+    QList<Miesto> bunky;
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < Plocha->Sirka; ++x)
             if (!Plocha->Karty[y][x].Najdene)
-                bunky << Bunka(x, y);
+                bunky << Miesto(x, y);
     return bunky;
 }
 
-const TZaznam& Karta(Bunka b)
+const TZaznam& Karta(Miesto b)
 {
-    return Plocha->Karty[b.second][b.first];
+    return Plocha->Karta(b.first, b.second);
 }
 
 // The two unfound cells of the lowest unfound id.
-std::pair<Bunka, Bunka> Par()
+std::pair<Miesto, Miesto> Par()
 {
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
+    const QList<Miesto> bunky = Nenajdene();
+    for (Miesto b : bunky)
         if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
             return {bunky.front(), b};
     return {};
 }
 
 // Two unfound cells that do not match.
-std::pair<Bunka, Bunka> Nepar()
+std::pair<Miesto, Miesto> Nepar()
 {
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
+    const QList<Miesto> bunky = Nenajdene();
+    for (Miesto b : bunky)
         if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
             return {bunky.front(), b};
     return {};
@@ -58,11 +58,7 @@ int NaTahu()
 
 int PocetOtocenych()
 {
-    int n = 0;
-    for (const auto& riadok : Plocha->Karty)
-        for (const auto& bunka : riadok)
-            n += bunka.Otocene;
-    return n;
+    return Plocha->PocetOtocenych();
 }
 } // namespace
 
@@ -91,8 +87,8 @@ private slots:
 
 private:
     void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    void Klikni(Bunka b, Qt::MouseButton tlacidlo = Qt::LeftButton);
-    void Tah(std::pair<Bunka, Bunka> karty);
+    void Klikni(Miesto b, Qt::MouseButton tlacidlo = Qt::LeftButton);
+    void Tah(std::pair<Miesto, Miesto> karty);
 
     std::unique_ptr<Priecinok> priecinok_;
     std::unique_ptr<TForm1> okno_;
@@ -135,13 +131,13 @@ void TestHra::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty
     QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
 }
 
-void TestHra::Klikni(Bunka b, Qt::MouseButton tlacidlo)
+void TestHra::Klikni(Miesto b, Qt::MouseButton tlacidlo)
 {
     QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
     QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
 }
 
-void TestHra::Tah(std::pair<Bunka, Bunka> karty)
+void TestHra::Tah(std::pair<Miesto, Miesto> karty)
 {
     Klikni(karty.first);
     Klikni(karty.second);
@@ -243,10 +239,10 @@ void TestHra::wholeTwoPlayerGame()
     // The last pair passes no turn: the side that found it is still on turn.
     QCOMPARE(NaTahu(), vlastnici.last());
     QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
-    QCOMPARE(Cas, uroven == 1 ? 1000 : uroven == 2 ? 750 : 500);
+    QCOMPARE(Cas, Narocnost(uroven)->Cas);
 
     // Every later click on the board says it again, whatever the button.
-    Klikni(Bunka(0, 0), Qt::RightButton);
+    Klikni(Miesto(0, 0), Qt::RightButton);
     QCOMPARE(spravy_, QStringList({vysledok, vysledok}));
 }
 
@@ -296,7 +292,7 @@ void TestHra::pressMapsToCell()
     QFETCH(QPoint, bunka);
     NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, bod);
-    QVERIFY(Karta(Bunka(bunka.x(), bunka.y())).Otocene);
+    QVERIFY(Karta(Miesto(bunka.x(), bunka.y())).Otocene);
     QCOMPARE(PocetOtocenych(), 1);
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, bod);
 }
@@ -305,7 +301,7 @@ void TestHra::onlyLeftPressTurns()
 {
     NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
     for (Qt::MouseButton tlacidlo : {Qt::RightButton, Qt::MiddleButton}) {
-        Klikni(Bunka(2, 2), tlacidlo);
+        Klikni(Miesto(2, 2), tlacidlo);
         QCOMPARE(PocetOtocenych(), 0);
         QVERIFY(!okno_->Timer1->Enabled());
     }
@@ -339,10 +335,10 @@ void TestHra::finishedBoardTurnsNothing()
     while (!Nenajdene().isEmpty())
         Tah(Par());
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
-    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Bunka(1, 1)));
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Miesto(1, 1)));
     QCOMPARE(PocetOtocenych(), 0);
     QVERIFY(okno_->Timer1->Enabled());
-    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Bunka(1, 1)));
+    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Miesto(1, 1)));
     QCOMPARE(spravy_.size(), 2);
 }
 
@@ -363,14 +359,14 @@ void TestHra::newGameInTheMiddleOfAMove()
     QVERIFY(!okno_->Timer1->Enabled());
     QVERIFY(KtoHra);
     for (int x = 0; x < 7; ++x)
-        QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(x, 3))), kFarbaPozadia);
+        QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Miesto(x, 3))), kFarbaPozadia);
     // The old board's last two columns are painted over, and the new board draws on the image.
     for (int x = 7; x < 9; ++x)
-        QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(x, 0))), kBiela);
+        QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Miesto(x, 0))), kBiela);
     QCOMPARE(ui.Image4->width(), 700);
     QCOMPARE(Plocha->Canvas, ui.Image4->Canvas());
-    Klikni(Bunka(6, 3));
-    QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Bunka(6, 3))), FarbaTvare(Karta(Bunka(6, 3)).Oznacenie));
+    Klikni(Miesto(6, 3));
+    QCOMPARE(ui.Image4->Obrazok().pixel(Stred(Miesto(6, 3))), FarbaTvare(Karta(Miesto(6, 3)).Oznacenie));
 }
 
 void TestHra::failedNewGameChangesNothing_data()
@@ -424,7 +420,7 @@ void TestHra::realPauseShowsFacesAndDefersInput()
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
     const auto nepar = Nepar();
-    Bunka tretia = Nenajdene().back();
+    Miesto tretia = Nenajdene().back();
     if (tretia == nepar.second)
         tretia = Nenajdene()[Nenajdene().size() - 2];
 

@@ -11,36 +11,36 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
-using Bunka = QPoint; // column, row
+using Miesto = QPoint; // column, row
 
-QList<Bunka> Nenajdene()
+QList<Miesto> Nenajdene()
 {
-    QList<Bunka> bunky;
+    QList<Miesto> bunky;
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < Plocha->Sirka; ++x)
             if (!Plocha->Karty[y][x].Najdene)
-                bunky << Bunka(x, y);
+                bunky << Miesto(x, y);
     return bunky;
 }
 
-const TZaznam& Karta(Bunka b)
+const TZaznam& Karta(Miesto b)
 {
-    return Plocha->Karty[b.y()][b.x()];
+    return Plocha->Karta(b.x(), b.y());
 }
 
-std::pair<Bunka, Bunka> Par()
+std::pair<Miesto, Miesto> Par()
 {
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
+    const QList<Miesto> bunky = Nenajdene();
+    for (Miesto b : bunky)
         if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
             return {bunky.front(), b};
     return {};
 }
 
-std::pair<Bunka, Bunka> Nepar()
+std::pair<Miesto, Miesto> Nepar()
 {
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
+    const QList<Miesto> bunky = Nenajdene();
+    for (Miesto b : bunky)
         if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
             return {bunky.front(), b};
     return {};
@@ -48,11 +48,7 @@ std::pair<Bunka, Bunka> Nepar()
 
 int PocetOtocenych()
 {
-    int n = 0;
-    for (const auto& riadok : Plocha->Karty)
-        for (const auto& bunka : riadok)
-            n += bunka.Otocene;
-    return n;
+    return Plocha->PocetOtocenych();
 }
 
 } // namespace
@@ -79,7 +75,7 @@ private slots:
 private:
     void NovaHra(QAbstractButton* hraci, QAbstractButton* velkost);
     void Klaves(Qt::Key k, int krat = 1);
-    void Otoc(Bunka b);
+    void Otoc(Miesto b);
     QAccessibleTableInterface* Tabulka();
 
     std::unique_ptr<Priecinok> priecinok_;
@@ -126,7 +122,7 @@ void TestKlavesnica::Klaves(Qt::Key k, int krat)
 }
 
 // Walks the frame there by arrows from wherever it is, and turns the card with Space.
-void TestKlavesnica::Otoc(Bunka b)
+void TestKlavesnica::Otoc(Miesto b)
 {
     Klaves(Qt::Key_Home);
     Klaves(Qt::Key_Up, Vyska);
@@ -316,7 +312,7 @@ void TestKlavesnica::keyOnFaceUpOrFoundCardDoesWhatAPressDoes()
     QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
     QVERIFY(okno_->Timer1->Enabled());
 
-    const Bunka ina = Nenajdene().front();
+    const Miesto ina = Nenajdene().front();
     Otoc(ina);
     Caption(ui.Label8, QStringLiteral("x"));
     Otoc(ina);
@@ -334,7 +330,7 @@ void TestKlavesnica::keyDuringPauseWaits()
     ui.ScrollBar1->setValue(3);
     NovaHra(ui.RadioButton2, ui.RadioButton6);
     const auto nepar = Nepar();
-    Bunka tretia = Nenajdene().back();
+    Miesto tretia = Nenajdene().back();
     if (tretia == nepar.second)
         tretia = Nenajdene()[Nenajdene().size() - 2];
     Otoc(tretia);
@@ -355,7 +351,7 @@ void TestKlavesnica::keyDuringPauseWaits()
         QTimer::singleShot(100, this, [&] { tretiaPocasPauzy = Karta(tretia).Otocene; });
     });
     auto* klavesnica = ui.Image4->findChild<TKlavesnica*>();
-    const Bunka kurzor = klavesnica->Kurzor();
+    const Miesto kurzor = klavesnica->Kurzor();
     klavesnica->Otoc(nepar.first);
     QElapsedTimer hodiny;
     hodiny.start();
@@ -401,7 +397,7 @@ void TestKlavesnica::boardIsATableOfNamedCards()
     QCOMPARE(QAccessible::queryAccessibleInterface(ui.Image4)->childCount(), 36);
     QCOMPARE(QAccessible::queryAccessibleInterface(ui.Image4)->role(), QAccessible::Table);
     const auto par = Par();
-    const Bunka b = par.second;
+    const Miesto b = par.second;
     QAccessibleInterface* bunka = t->cellAt(b.y(), b.x());
     QCOMPARE(bunka->role(), QAccessible::Cell);
     QCOMPARE(bunka->tableCellInterface()->rowIndex(), b.y());
@@ -410,14 +406,14 @@ void TestKlavesnica::boardIsATableOfNamedCards()
     Otoc(par.first);
     Otoc(b);
     QCOMPARE(bunka->text(QAccessible::Name), QStringLiteral("nájdená"));
-    const Bunka ina = Nenajdene().front();
+    const Miesto ina = Nenajdene().front();
     Otoc(ina);
     // The fixture's strip is no card set of the game's: its faces are numbered.
     QCOMPARE(t->cellAt(ina.y(), ina.x())->text(QAccessible::Name),
              QStringLiteral("karta %1").arg(Karta(ina).Oznacenie + 1));
     QCOMPARE(QAccessible::queryAccessibleInterface(ui.Image4)->focusChild(), t->cellAt(ina.y(), ina.x()));
     // The cell's "press" turns its card as a click does, once no handler runs.
-    const Bunka druha = Nepar().second == ina ? Nenajdene()[1] : Nepar().second;
+    const Miesto druha = Nepar().second == ina ? Nenajdene()[1] : Nepar().second;
     t->cellAt(druha.y(), druha.x())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!Karta(druha).Otocene);
     QTRY_COMPARE(pauzy_.size(), 2);
@@ -441,7 +437,7 @@ void TestKlavesnica::faceNamesFollowTheStripsContent()
     // A face up in a game of set 3 is named by what it shows.
     okno_->ui.RadioButton5->setChecked(true);
     NovaHra(okno_->ui.RadioButton2, okno_->ui.RadioButton6);
-    const Bunka b = Nenajdene().front();
+    const Miesto b = Nenajdene().front();
     Otoc(b);
     QCOMPARE(Tabulka()->cellAt(b.y(), b.x())->text(QAccessible::Name),
              MenoTvare(QStringLiteral("sorvik3.bmp"), Karta(b).Oznacenie));

@@ -17,15 +17,6 @@ struct Pauza {
     bool obrazSedi = false; // every cell shows its face, its back or white, as its state says
 };
 
-int Pocet(bool TZaznam::*priznak)
-{
-    int n = 0;
-    for (const auto& riadok : Plocha->Karty)
-        for (const TZaznam& bunka : riadok)
-            n += bunka.*priznak ? 1 : 0;
-    return n;
-}
-
 bool ObrazSedi(const QImage& obraz)
 {
     for (int y = 0; y < Vyska; ++y)
@@ -116,8 +107,8 @@ void TestKrokPC::init()
     tik_ = 0;
     rtl::SetTickSource([this] { return ++tik_; });
     rtl::SetSleep([this](int ms) {
-        pauzy_ << Pauza{ms, okno_->ui.Label8->text(), Pocet(&TZaznam::Otocene),
-                        Pocet(&TZaznam::Najdene), ObrazSedi(okno_->ui.Image4->Obrazok())};
+        pauzy_ << Pauza{ms, okno_->ui.Label8->text(), Plocha->PocetOtocenych(),
+                        Plocha->PocetNajdenych(), ObrazSedi(okno_->ui.Image4->Obrazok())};
     });
     SetShowMessage([this](const QString& s) { spravy_ << s; });
     SetChybovaSprava([this](const QString& s) { chyby_ << s; });
@@ -145,8 +136,8 @@ void TestKrokPC::Hra(int hraci, int sirka, int uroven, const std::set<int>& ids)
     Hraci = hraci;
     Sirka = sirka;
     Uroven = uroven;
-    Interval = uroven == 1 ? 30 : uroven == 2 ? 15 : 5;
-    Cas = uroven == 1 ? 1000 : uroven == 2 ? 750 : 500;
+    Interval = Narocnost(uroven)->Interval;
+    Cas = Narocnost(uroven)->Cas;
 }
 
 void TestKrokPC::Tikaj(int kolko)
@@ -231,7 +222,7 @@ void TestKrokPC::computerTurnFollowsOutcomeTable()
             QVERIFY((p.hore == 2 && p.najdene == najdene) || (p.hore == 0 && p.najdene == najdene + 2));
             najdene = p.najdene;
         }
-        QCOMPARE(Pocet(&TZaznam::Otocene), 0);
+        QCOMPARE(Plocha->PocetOtocenych(), 0);
         QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
         QVERIFY(KtoHra);
         QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
@@ -290,7 +281,7 @@ void TestKrokPC::damagedBoardEndsTheTurn()
         vHre[i]->Otocene = true;
     okno_->KrokPC();
     QVERIFY(pauzy_.isEmpty());
-    QCOMPARE(Pocet(&TZaznam::Otocene), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(KtoHra);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
 }
@@ -355,7 +346,7 @@ void TestKrokPC::timeOutTable()
     okno_->Timer1->SetEnabled(true);
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 9; ++x)
-            if (Plocha->Karty[y][x].Oznacenie == 8 && Pocet(&TZaznam::Otocene) == 0)
+            if (Plocha->Karty[y][x].Oznacenie == 8 && Plocha->PocetOtocenych() == 0)
                 Plocha->OtocKartu(x, y);
     okno_->Timer1Timer();
     QCOMPARE(pauzy_.size(), pocitacovychParov);
@@ -364,7 +355,7 @@ void TestKrokPC::timeOutTable()
     QCOMPARE(Skore2, 2 + pocitacovychParov);
     QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
     QCOMPARE(Plocha->KoniecHry(), pocitacovychParov > 0);
-    QCOMPARE(Pocet(&TZaznam::Otocene), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(KtoHra);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
     QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));

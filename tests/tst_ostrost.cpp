@@ -172,7 +172,7 @@ void TestOstrost::ratioOneLeavesDoubleSizeAlone()
             plocha.OtocKartu(x, y);
             const int id = plocha.Karty[y][x].Oznacenie;
             QCOMPARE(plocha.Karty[y][x].Bmp->devicePixelRatio(), 1.0);
-            QCOMPARE(Oblast(podklad, TPlocha::Bunka(x, y)), Oblast(pas, QRect(100 * id, 0, 100, 100)));
+            QCOMPARE(Oblast(podklad, TPlocha::Obdlznik(x, y)), Oblast(pas, QRect(100 * id, 0, 100, 100)));
         }
 }
 

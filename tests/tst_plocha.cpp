@@ -269,13 +269,10 @@ void TestPlocha::turnIgnoresWhatCannotTurn()
     const QImage predtym = z.podklad.copy();
     z.plocha.OtocKartu(x, y);
     QCOMPARE(z.podklad, predtym);
-    int hore = 0;
     for (const auto& riadok : z.plocha.Karty)
-        for (const auto& bunka : riadok) {
-            hore += bunka.Otocene;
+        for (const auto& bunka : riadok)
             QVERIFY(!(bunka.Otocene && bunka.Najdene));
-        }
-    QCOMPARE(hore, stav == QLatin1String("up") ? 1 : 0);
+    QCOMPARE(z.plocha.PocetOtocenych(), stav == QLatin1String("up") ? 1 : 0);
 }
 
 void TestPlocha::twoFaceUpCountsOnlyTwo_data()

@@ -148,7 +148,7 @@ void UlozObrazky()
 struct Snimka {
     explicit Snimka(const TPlocha& p)
         : sirka(p.Sirka), uroven(p.Uroven), cas(p.Cas), karty(Popis(p.Karty)), pozadie(p.Pozadie.get()),
-          obrazokPozadia(*p.Pozadie), canvas(p.Canvas->Plocha())
+          obrazokPozadia(*p.Pozadie), canvas(p.Canvas->Povrch())
     {
     }
     qint32 sirka, uroven, cas;
@@ -165,7 +165,7 @@ void Porovnaj(const TPlocha& p, const Snimka& s)
     QCOMPARE(Popis(p.Karty), s.karty);
     QCOMPARE(p.Pozadie.get(), s.pozadie);
     QCOMPARE(*p.Pozadie, s.obrazokPozadia);
-    QCOMPARE(p.Canvas->Plocha(), s.canvas);
+    QCOMPARE(p.Canvas->Povrch(), s.canvas);
     QVERIFY(Pole.empty());
 }
 } // namespace

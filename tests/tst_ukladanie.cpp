@@ -5,23 +5,23 @@
 #include <QtTest>
 
 namespace {
-using Bunka = std::pair<int, int>; // column, row
+using Miesto = std::pair<int, int>; // column, row
 
-QPoint Stred(Bunka b)
+QPoint Stred(Miesto b)
 {
     return QPoint(100 * b.first + 50, 100 * b.second + 50);
 }
 
 // Two cells of one id (rovnake) or of two ids, neither found.
-std::pair<Bunka, Bunka> Dvojica(bool rovnake)
+std::pair<Miesto, Miesto> Dvojica(bool rovnake)
 {
-    QList<Bunka> bunky;
+    QList<Miesto> bunky;
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < Plocha->Sirka; ++x)
             if (!Plocha->Karty[y][x].Najdene)
-                bunky << Bunka(x, y);
-    const auto id = [](Bunka b) { return Plocha->Karty[b.second][b.first].Oznacenie; };
-    for (Bunka b : bunky)
+                bunky << Miesto(x, y);
+    const auto id = [](Miesto b) { return Plocha->Karty[b.second][b.first].Oznacenie; };
+    for (Miesto b : bunky)
         if (b != bunky.front() && (id(b) == id(bunky.front())) == rovnake)
             return {bunky.front(), b};
     return {};
@@ -39,11 +39,7 @@ QString IdANajdene()
 
 int PocetOtocenych()
 {
-    int n = 0;
-    for (const auto& rad : Plocha->Karty)
-        for (const TZaznam& b : rad)
-            n += b.Otocene;
-    return n;
+    return Plocha->PocetOtocenych();
 }
 
 // Everything of the window and the board that a load may change, as one text.
@@ -90,7 +86,7 @@ private slots:
 
 private:
     void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    void Klikni(Bunka b);
+    void Klikni(Miesto b);
     // The next dialog answers with this name; an empty one cancels it.
     void Dialog(const QString& meno);
     void Nahraj(const QString& meno);
@@ -136,7 +132,7 @@ void TestUkladanie::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton*
     QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
 }
 
-void TestUkladanie::Klikni(Bunka b)
+void TestUkladanie::Klikni(Miesto b)
 {
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(b));
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(b));

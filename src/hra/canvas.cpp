@@ -7,7 +7,7 @@ void TCanvas::Draw(int x, int y, const TBitmap* obrazok)
     if (!obrazok || obrazok->isNull())
         return;
     {
-        QPainter p(&plocha_);
+        QPainter p(&povrch_);
         p.drawImage(x, y, *obrazok);
     }
     Zmenene();
@@ -17,7 +17,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    QPainter p(&plocha_);
+    QPainter p(&povrch_);
     p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), Brush.Color);
     // The outline as four strips one pixel wide: whole pixels at any device pixel ratio, where
     // a line of the pen would spill half a pixel into the neighbouring cell.
@@ -30,7 +30,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::FillRect(const QRect& r)
 {
-    QPainter(&plocha_).fillRect(r, Brush.Color);
+    QPainter(&povrch_).fillRect(r, Brush.Color);
     Zmenene();
 }
 

@@ -12,7 +12,7 @@ using TBitmap = QImage;
 
 class TCanvas {
 public:
-    explicit TCanvas(QImage& plocha) : plocha_(plocha) {}
+    explicit TCanvas(QImage& povrch) : povrch_(povrch) {}
 
     struct { QColor Color = Qt::black; } Pen;
     struct { QColor Color = Qt::white; } Brush;
@@ -24,9 +24,9 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(const QRect& r);
 
-    const QImage& Plocha() const { return plocha_; }
+    const QImage& Povrch() const { return povrch_; }
     // Device pixels to a pixel of the surface; coordinates are always in pixels.
-    qreal Pomer() const { return plocha_.devicePixelRatio(); }
+    qreal Pomer() const { return povrch_.devicePixelRatio(); }
 
     // Called after every drawing operation, so whoever shows the surface can refresh it.
     std::function<void()> PriZmene;
@@ -34,5 +34,5 @@ public:
 private:
     void Zmenene();
 
-    QImage& plocha_;
+    QImage& povrch_;
 };

@@ -90,7 +90,7 @@ void TPlocha::Kresli()
     Pozadie = std::make_unique<TBitmap>();
     *Pozadie = ObrazokPrePomer(QStringLiteral("pozadie.bmp"), Canvas->Pomer());
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
-        const QRect r = Bunka(x, y);
+        const QRect r = Obdlznik(x, y);
         if (!bunka.Najdene)
             Canvas->Draw(r.left(), r.top(), Pozadie.get());
         else
@@ -100,12 +100,12 @@ void TPlocha::Kresli()
 
 void TPlocha::OtocKartu(qint32 X, qint32 Y)
 {
-    if (X < 0 || X >= Sirka || Y < 0 || Y >= Vyska)
+    if (!NaPloche(X, Y))
         return;
     TZaznam& bunka = Karty[Y][X];
     if (bunka.Otocene || bunka.Najdene)
         return;
-    Canvas->Draw(Bunka(X, Y).left(), Bunka(X, Y).top(), bunka.Bmp);
+    Canvas->Draw(Obdlznik(X, Y).left(), Obdlznik(X, Y).top(), bunka.Bmp);
     bunka.Otocene = true;
 }
 
@@ -114,16 +114,37 @@ void TPlocha::OtocSpat()
     PreKazduBunku([&](TZaznam& bunka, qint32 x, qint32 y) {
         if (bunka.Otocene && !bunka.Najdene) {
             bunka.Otocene = false;
-            Canvas->Draw(Bunka(x, y).left(), Bunka(x, y).top(), Pozadie.get());
+            Canvas->Draw(Obdlznik(x, y).left(), Obdlznik(x, y).top(), Pozadie.get());
         }
     });
 }
 
+int TPlocha::PocetOtocenych() const
+{
+    int pocet = 0;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { pocet += bunka.Otocene ? 1 : 0; });
+    return pocet;
+}
+
+int TPlocha::PocetNajdenych() const
+{
+    int pocet = 0;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { pocet += bunka.Najdene ? 1 : 0; });
+    return pocet;
+}
+
+bool TPlocha::ZostavaZakryta() const
+{
+    bool zostava = false;
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) {
+        zostava |= !bunka.Otocene && !bunka.Najdene;
+    });
+    return zostava;
+}
+
 bool TPlocha::OtocEne() const
 {
-    int Dve = 0;
-    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Dve += bunka.Otocene ? 1 : 0; });
-    return Dve == 2;
+    return PocetOtocenych() == 2;
 }
 
 bool TPlocha::RovnajuSa()
@@ -148,9 +169,7 @@ bool TPlocha::RovnajuSa()
 
 bool TPlocha::KoniecHry() const
 {
-    qint32 Vsetky = 0;
-    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { Vsetky += bunka.Najdene ? 1 : 0; });
-    return Vsetky == Vyska * Sirka;
+    return PocetNajdenych() == Vyska * Sirka;
 }
 
 // Each face is replaced in place, so the cells keep pointing at it. When the card set or the
@@ -185,7 +204,7 @@ void TPlocha::Prekresli()
             *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
     }
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
-        const QRect r = Bunka(x, y);
+        const QRect r = Obdlznik(x, y);
         if (bunka.Najdene)
             Canvas->Rectangle(r.left(), r.top(), r.left() + VelkostKarty, r.top() + VelkostKarty);
         else

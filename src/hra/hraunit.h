@@ -24,6 +24,13 @@
 constexpr qint32 Vyska = 4;
 constexpr int VelkostKarty = 100;
 
+// The column or row under a pixel coordinate of the board image: (coordinate - 1) div 100,
+// truncating toward zero, so that 0 and 1 .. 100 both give 0.
+constexpr qint32 IndexZoSuradnice(int suradnica)
+{
+    return (suradnica - 1) / VelkostKarty;
+}
+
 struct TZaznam {
     qint32 Oznacenie = 0;
     const TBitmap* Bmp = nullptr; // a face the board owns; cells only point at it
@@ -69,6 +76,15 @@ public:
     // card drawn as it lies (face up, face down or removed).
     void Prekresli();
 
+    // The card in column x and row y; NaPloche(x, y) must hold.
+    const TZaznam& Karta(qint32 x, qint32 y) const { return Karty[y][x]; }
+    TZaznam& Karta(qint32 x, qint32 y) { return Karty[y][x]; }
+    bool NaPloche(qint32 x, qint32 y) const { return x >= 0 && x < Sirka && y >= 0 && y < Vyska; }
+    int PocetOtocenych() const;
+    int PocetNajdenych() const;
+    // Some card lies face down and is not found yet: there is a card left to turn.
+    bool ZostavaZakryta() const;
+
     std::unique_ptr<TBitmap> Pozadie;
     qint32 Sirka = 0;
     qint32 Cas = 0;
@@ -77,7 +93,7 @@ public:
     TKarty Karty;
 
     // The canvas rectangle of cell (x, y).
-    static QRect Bunka(qint32 x, qint32 y)
+    static QRect Obdlznik(qint32 x, qint32 y)
     {
         return QRect(VelkostKarty * x, VelkostKarty * y, VelkostKarty, VelkostKarty);
     }

@@ -39,16 +39,16 @@ void Hladaj(const TPlocha& p, const Podmienka& vyhovuje, qint32& X, qint32& Y)
 Podmienka DruhaKarta(const TPlocha& p, qint32 X, qint32 Y)
 {
     const auto volna = [&p](qint32 x, qint32 y) {
-        return !p.Karty[y][x].Otocene && !p.Karty[y][x].Najdene;
+        return !p.Karta(x, y).Otocene && !p.Karta(x, y).Najdene;
     };
     if (p.Uroven == 1)
         return volna;
     if (p.Uroven != 2 && p.Uroven != 3)
         return {};
     const qint64 Polomer = p.Sirka / 2 - (p.Uroven == 3 ? 1 : 0);
-    const qint64 Znacka = p.Karty[Y][X].Oznacenie;
+    const qint64 Znacka = p.Karta(X, Y).Oznacenie;
     return [&p, volna, X, Y, Polomer, Znacka](qint32 XX, qint32 YY) {
-        const qint64 id = p.Karty[YY][XX].Oznacenie;
+        const qint64 id = p.Karta(XX, YY).Oznacenie;
         return (XX != X || YY != Y) && volna(XX, YY) && Znacka - Polomer <= id
                && id <= Znacka + Polomer;
     };
@@ -60,7 +60,7 @@ void TPlocha::Pocitac()
     rtl::Randomize();
     // Whether the first card is face up is not asked: only a card turned before the call
     // could be, and turning it again changes nothing.
-    const Podmienka nenajdena = [this](qint32 x, qint32 y) { return !Karty[y][x].Najdene; };
+    const Podmienka nenajdena = [this](qint32 x, qint32 y) { return !Karta(x, y).Najdene; };
     if (!NiektoraVyhovuje(*this, nenajdena))
         return;
     qint32 X = 0;

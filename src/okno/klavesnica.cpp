@@ -66,7 +66,7 @@ void TKlavesnica::NastavKurzor(QPoint bunka)
 
 void TKlavesnica::UkazRamcek()
 {
-    ramcek_->setGeometry(TPlocha::Bunka(kurzor_.x(), kurzor_.y()));
+    ramcek_->setGeometry(TPlocha::Obdlznik(kurzor_.x(), kurzor_.y()));
     ramcek_->setVisible(obrazok_->hasFocus() && Stlpce() > 0);
 }
 
@@ -76,7 +76,7 @@ void TKlavesnica::Otoc(QPoint bunka)
         rtl::AfterPause(this, [this, bunka] { Otoc(bunka); });
         return;
     }
-    const QRect r = TPlocha::Bunka(bunka.x(), bunka.y());
+    const QRect r = TPlocha::Obdlznik(bunka.x(), bunka.y());
     const QPoint stred = r.center();
     QPointer<TImage> obrazok = obrazok_;
     emit obrazok->MouseDown(Qt::LeftButton, Qt::LeftButton, stred.x(), stred.y());
@@ -134,7 +134,7 @@ bool TKlavesnica::eventFilter(QObject* objekt, QEvent* udalost)
         // With the keyboard in use a click moves the frame along; the click itself goes on.
         if (obrazok_->hasFocus()) {
             const QPoint p = static_cast<QMouseEvent*>(udalost)->position().toPoint();
-            NastavKurzor(QPoint((p.x() - 1) / VelkostKarty, (p.y() - 1) / VelkostKarty));
+            NastavKurzor(QPoint(IndexZoSuradnice(p.x()), IndexZoSuradnice(p.y())));
         }
         break;
     case QEvent::Paint:

@@ -73,10 +73,9 @@ QString MenoTvare(const QString& sorvik, int k)
 
 QString MenoKarty(int x, int y)
 {
-    if (!Plocha || y < 0 || y >= int(Plocha->Karty.size()) || x < 0
-        || x >= int(Plocha->Karty[y].size()))
+    if (!Plocha || !Plocha->NaPloche(x, y))
         return QString();
-    const TZaznam& karta = Plocha->Karty[y][x];
+    const TZaznam& karta = Plocha->Karta(x, y);
     if (karta.Najdene)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)
@@ -127,9 +126,7 @@ void PopisZmeneny(QLabel* label, const QString& predtym)
         g_oznam->Oznam(QStringLiteral("Na ťahu je ") + text);
     } else if ((label == ui.Label5 || label == ui.Label6) && text.toInt() == predtym.toInt() + 1) {
         // A pair rises a score by one; a new game or a loaded one sets it outright.
-        const QString kto = label == ui.Label5 ? QStringLiteral("Hráč 1")
-                          : Hraci == 2        ? QStringLiteral("Hráč 2")
-                                              : QStringLiteral("Počítač");
+        const QString kto = Meno(Strana(label == ui.Label5));
         QString oznam = kto + QStringLiteral(" našiel pár, skóre ") + text + u'.';
         if (!hra)
             oznam += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");

@@ -160,7 +160,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint p = obrazok_->mapFromGlobal(QPoint(x, y));
-        return Karta(QPoint((p.x() - 1) / VelkostKarty, (p.y() - 1) / VelkostKarty));
+        return Karta(QPoint(IndexZoSuradnice(p.x()), IndexZoSuradnice(p.y())));
     }
     QAccessibleInterface* focusChild() const override
     {
@@ -233,7 +233,7 @@ QString TPristupnaKarta::text(QAccessible::Text t) const
 
 QRect TPristupnaKarta::rect() const
 {
-    const QRect r = TPlocha::Bunka(bunka_.x(), bunka_.y());
+    const QRect r = TPlocha::Obdlznik(bunka_.x(), bunka_.y());
     return QRect(plocha_->Obrazok()->mapToGlobal(r.topLeft()), r.size());
 }
 

@@ -8,20 +8,20 @@
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        plocha_ = NovaPlocha(size());
-        canvas_ = std::make_unique<TCanvas>(plocha_);
+        povrch_ = NovyPovrch(size());
+        canvas_ = std::make_unique<TCanvas>(povrch_);
         canvas_->PriZmene = [this] { update(); };
     }
     return canvas_.get();
 }
 
-QImage TImage::NovaPlocha(QSize velkost) const
+QImage TImage::NovyPovrch(QSize velkost) const
 {
     const qreal pomer = devicePixelRatioF();
-    QImage plocha(velkost * pomer, QImage::Format_RGB32);
-    plocha.setDevicePixelRatio(pomer);
-    plocha.fill(Qt::white);
-    return plocha;
+    QImage povrch(velkost * pomer, QImage::Format_RGB32);
+    povrch.setDevicePixelRatio(pomer);
+    povrch.fill(Qt::white);
+    return povrch;
 }
 
 namespace {
@@ -41,8 +41,8 @@ bool TImage::event(QEvent* udalost)
 {
     const bool vysledok = QWidget::event(udalost);
     if (MozeZmenitPomer(udalost->type()) && canvas_
-        && plocha_.devicePixelRatio() != devicePixelRatioF()) {
-        plocha_ = NovaPlocha(plocha_.deviceIndependentSize().toSize());
+        && povrch_.devicePixelRatio() != devicePixelRatioF()) {
+        povrch_ = NovyPovrch(povrch_.deviceIndependentSize().toSize());
         emit PomerZmeneny();
         update();
     }
@@ -52,8 +52,8 @@ bool TImage::event(QEvent* udalost)
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!plocha_.isNull())
-        p.drawImage(0, 0, plocha_);
+    if (!povrch_.isNull())
+        p.drawImage(0, 0, povrch_);
 }
 
 namespace {

@@ -19,7 +19,7 @@ public:
 
     TCanvas* Canvas();
     void SetWidth(int sirka) { resize(sirka, height()); }
-    const QImage& Obrazok() const { return plocha_; }
+    const QImage& Obrazok() const { return povrch_; }
 
 signals:
     // The button that changed, the buttons held (the left one included on its own press),
@@ -35,8 +35,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* udalost) override;
 
 private:
-    QImage NovaPlocha(QSize velkost) const;
+    QImage NovyPovrch(QSize velkost) const;
 
-    QImage plocha_;
+    QImage povrch_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -178,7 +178,7 @@ void TForm1::FormCreate()
     Caption(ui.Label1, QStringLiteral("0"));
     Caption(ui.Label5, QStringLiteral("0"));
     Caption(ui.Label6, QStringLiteral("0"));
-    Caption(ui.Label8, QStringLiteral("Hráč 1"));
+    Caption(ui.Label8, Meno(TStrana::Hrac1));
     ui.RadioButton1->setChecked(true);
     ui.RadioButton3->setChecked(true);
     ui.RadioButton6->setChecked(true);

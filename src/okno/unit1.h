@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 extern std::unique_ptr<TPlocha> Plocha;
 extern qint32 Sirka;    // columns of the current game
@@ -28,6 +29,25 @@ extern quint8 Sekundy;  // seconds of the current move, counted modulo 256
 
 class TForm1;
 extern TForm1* Form1;
+
+// Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
+// the computer in any other. The computer also plays the move that a time-out passes on in a
+// game of two (KrokPC).
+enum class TStrana { Hrac1, Hrac2, Pocitac };
+TStrana Strana(bool ktoHra);
+// "Hráč 1", "Hráč 2" or "Počítač".
+QString Meno(TStrana strana);
+// The caption of Label8: the side that KtoHra names.
+QString KtoJeNaTahu();
+
+// What a level of the slider sets: the pause after a human's pair (ms) and the seconds
+// allowed for a move.
+struct TNarocnost {
+    qint32 Cas = 0;
+    qint32 Interval = 0;
+};
+// Levels 1 to 3; any other has no entry and changes neither value.
+std::optional<TNarocnost> Narocnost(qint32 uroven);
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -55,7 +75,8 @@ protected:
 
 private:
     void Prikaz(std::function<void()> handler);
-    void VyrovnajPar(qint32& skore, QLabel* label);
+    void VyrovnajPar(TStrana strana);
+    bool TahPocitaca();
     void NastavPismo();
     void NastavVzhlad();
     void PripojUdalosti();

@@ -3,13 +3,6 @@
 #include "unit1.h"
 
 namespace {
-// The cell under a point: (coordinate - 1) div 100, truncating toward zero, so that 0 and
-// 1 .. 100 both give cell 0.
-qint32 Bunka(int suradnica)
-{
-    return (suradnica - 1) / VelkostKarty;
-}
-
 QString VysledokHry()
 {
     if (Skore1 == Skore2)
@@ -40,11 +33,9 @@ Volby PrecitajVolby(const Ui::TForm1& ui)
         v.Hraci = 1;
     if (ui.RadioButton2->isChecked())
         v.Hraci = 2;
-    switch (v.UrovenPlochy) {
-    case 1: v.Cas = 1000; v.Interval = 30; break;
-    case 2: v.Cas = 750; v.Interval = 15; break;
-    case 3: v.Cas = 500; v.Interval = 5; break;
-    default: break;
+    if (const auto narocnost = Narocnost(v.UrovenPlochy)) {
+        v.Cas = narocnost->Cas;
+        v.Interval = narocnost->Interval;
     }
     if (ui.RadioButton3->isChecked())
         v.Sorvik = QStringLiteral("sorvik1.bmp");
@@ -71,7 +62,7 @@ void TForm1::Button1Click()
 {
     const Volby volby = PrecitajVolby(ui);
     TCanvas* canvas = ui.Image4->Canvas();
-    QImage naCisto = canvas->Plocha();
+    QImage naCisto = canvas->Povrch();
     TCanvas stranou(naCisto);
     stranou.Brush = canvas->Brush;
     stranou.Pen = canvas->Pen;
@@ -104,16 +95,12 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int
 {
     if (!Plocha || !(Shift & Qt::LeftButton))
         return;
-    if (KtoHra) {
-        Caption(ui.Label8, QStringLiteral("Hráč 1"));
-        Plocha->OtocKartu(Bunka(X), Bunka(Y));
-        Timer1->SetEnabled(true);
-    }
-    if (!KtoHra && Hraci == 2) {
-        Caption(ui.Label8, QStringLiteral("Hráč 2"));
-        Plocha->OtocKartu(Bunka(X), Bunka(Y));
-        Timer1->SetEnabled(true);
-    }
+    // The computer's cards are its own to turn.
+    if (Strana(KtoHra) == TStrana::Pocitac)
+        return;
+    Caption(ui.Label8, KtoJeNaTahu());
+    Plocha->OtocKartu(IndexZoSuradnice(X), IndexZoSuradnice(Y));
+    Timer1->SetEnabled(true);
 }
 
 void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
@@ -122,41 +109,20 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
         return;
     if (KtoHra) {
         if (Plocha->OtocEne())
-            VyrovnajPar(Skore1, ui.Label5);
+            VyrovnajPar(TStrana::Hrac1);
         if (!KtoHra)
-            Caption(ui.Label8, Hraci == 2 ? QStringLiteral("Hráč 2") : QStringLiteral("Počítač"));
+            Caption(ui.Label8, KtoJeNaTahu());
     }
     if (!KtoHra) {
         if (Hraci == 1) {
             KrokPC();
         } else {
             if (Plocha->OtocEne())
-                VyrovnajPar(Skore2, ui.Label6);
+                VyrovnajPar(TStrana::Hrac2);
             if (KtoHra)
-                Caption(ui.Label8, QStringLiteral("Hráč 1"));
+                Caption(ui.Label8, KtoJeNaTahu());
         }
     }
     if (Plocha->KoniecHry())
         ShowMessage(VysledokHry());
-}
-
-// Settles the two face-up cards for the side on turn. A match toggles KtoHra once before the
-// pause and once after, so the side keeps the turn; a mismatch toggles it once; the last pair
-// toggles nothing.
-void TForm1::VyrovnajPar(qint32& skore, QLabel* label)
-{
-    Timer1->SetEnabled(false);
-    Sekundy = 0;
-    Caption(ui.Label1, QStringLiteral("0"));
-    if (Plocha->RovnajuSa()) {
-        skore = rtl::PlusJeden(skore);
-        Caption(label, rtl::IntToStr(skore));
-        if (!Plocha->KoniecHry())
-            KtoHra = !KtoHra;
-    }
-    ui.Image4->repaint();
-    rtl::Sleep(Cas);
-    Plocha->OtocSpat();
-    if (!Plocha->KoniecHry())
-        KtoHra = !KtoHra;
 }

@@ -8,61 +8,26 @@
 #include "rtl.h"
 
 namespace {
-constexpr int kPauzaPocitaca = 1000;
-
 // No board (start-up failed) or every card found: there is no move to make.
 bool BezTahu()
 {
     return !Plocha || Plocha->KoniecHry();
 }
-
-int PocetOtocenych(const TPlocha& p)
-{
-    int pocet = 0;
-    for (const auto& riadok : p.Karty)
-        for (const TZaznam& bunka : riadok)
-            pocet += bunka.Otocene ? 1 : 0;
-    return pocet;
-}
-
-bool MaZakrytu(const TPlocha& p)
-{
-    for (const auto& riadok : p.Karty)
-        for (const TZaznam& bunka : riadok)
-            if (!bunka.Otocene && !bunka.Najdene)
-                return true;
-    return false;
-}
-
-// Settles the computer's two face-up cards, pause included.
-void VyhodnotPar(TForm1& okno)
-{
-    if (Plocha->RovnajuSa()) {
-        Skore2 = rtl::PlusJeden(Skore2);
-        Caption(okno.ui.Label6, rtl::IntToStr(Skore2));
-        KtoHra = !KtoHra;
-    }
-    okno.ui.Image4->repaint();
-    rtl::Sleep(kPauzaPocitaca);
-    Plocha->OtocSpat();
-    if (!Plocha->KoniecHry())
-        KtoHra = !KtoHra;
-}
+} // namespace
 
 // One pass of the computer. At a level outside 1 to 3 a pass turns one card at most, and
 // one that draws the card already up turns none; a pass is tried again as long as some card
 // can still be turned, and false says that none can.
-bool TahPocitaca(TForm1& okno)
+bool TForm1::TahPocitaca()
 {
-    const int predtym = PocetOtocenych(*Plocha);
+    const int predtym = Plocha->PocetOtocenych();
     Plocha->Pocitac();
     if (Plocha->OtocEne()) {
-        VyhodnotPar(okno);
+        VyrovnajPar(TStrana::Pocitac);
         return true;
     }
-    return PocetOtocenych(*Plocha) > predtym || MaZakrytu(*Plocha);
+    return Plocha->PocetOtocenych() > predtym || Plocha->ZostavaZakryta();
 }
-} // namespace
 
 void TForm1::KrokPC()
 {
@@ -71,14 +36,14 @@ void TForm1::KrokPC()
             KtoHra = true;
             break;
         }
-        Caption(ui.Label8, QStringLiteral("Počítač"));
-        if (!TahPocitaca(*this)) {
+        Caption(ui.Label8, Meno(TStrana::Pocitac));
+        if (!TahPocitaca()) {
             // Only a damaged board gets here: cards up that can never make a pair.
             Plocha->OtocSpat();
             KtoHra = true;
         }
     }
-    Caption(ui.Label8, QStringLiteral("Hráč 1"));
+    Caption(ui.Label8, KtoJeNaTahu());
 }
 
 void TForm1::Timer1Timer()

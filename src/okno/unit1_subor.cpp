@@ -4,15 +4,6 @@
 // into, so both commands do nothing until "Nová hra" has built one.
 #include "unit1.h"
 
-namespace {
-QString KtoJeNaTahu(bool ktoHra, qint32 hraci)
-{
-    if (ktoHra)
-        return QStringLiteral("Hráč 1");
-    return hraci == 2 ? QStringLiteral("Hráč 2") : QStringLiteral("Počítač");
-}
-} // namespace
-
 void TForm1::Button2Click()
 {
     if (!Plocha || !SaveDialog1.Execute(this))
@@ -34,15 +25,12 @@ void TForm1::Button3Click()
     Sirka = rtl::StrToInt(Nahranie[5]);
     Uroven = rtl::StrToInt(Nahranie[6]);
     ui.Image4->SetWidth(VelkostKarty * Sirka);
-    if (Uroven == 1)
-        Interval = 30;
-    else if (Uroven == 2)
-        Interval = 15;
-    else if (Uroven == 3)
-        Interval = 5;
+    // The pause comes from the file; the level gives only the seconds for a move.
+    if (const auto narocnost = Narocnost(Uroven))
+        Interval = narocnost->Interval;
     Sorvik = Nahranie[4];
     Cas = rtl::StrToInt(Nahranie[7]);
     Caption(ui.Label5, rtl::IntToStr(Skore1));
     Caption(ui.Label6, rtl::IntToStr(Skore2));
-    Caption(ui.Label8, KtoJeNaTahu(KtoHra, Hraci));
+    Caption(ui.Label8, KtoJeNaTahu());
 }
