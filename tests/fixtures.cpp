@@ -1,7 +1,5 @@
 #include "fixtures.h"
 
-#include "unit1.h"
-
 #include <QColor>
 
 QRgb FarbaTvare(int k)
@@ -39,13 +37,4 @@ Priecinok::Priecinok(bool sObrazkami)
 Priecinok::~Priecinok()
 {
     QDir::setCurrent(predtym_);
-}
-
-void VynulujStav()
-{
-    Plocha.reset();
-    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
-    Sorvik.clear();
-    KtoHra = false;
-    Sekundy = 0;
 }

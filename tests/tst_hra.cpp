@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "unit1.h"
 
 #include <QAccessible>

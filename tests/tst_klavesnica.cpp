@@ -1,6 +1,6 @@
 // The game by keyboard and by screen reader, offscreen: keys do what clicks do, and the
 // accessible tree tells every card, control and turn.
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
 #include "unit1.h"

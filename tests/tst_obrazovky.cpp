@@ -1,7 +1,7 @@
 // The window moving between a screen of one and a screen of two device pixels to a pixel (the
 // offscreen platform with two screens, data/dve_obrazovky.json): the board is drawn again at
 // each ratio, with the same cards in the same states.
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "rtl.h"
 #include "unit1.h"
 

@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "unit1.h"
 
 #include <QFontInfo>
@@ -24,6 +24,8 @@ private slots:
     void levelSliderStepsOnePosition();
     void boxesShowPlainText_data();
     void boxesShowPlainText();
+    void errorReportText_data();
+    void errorReportText();
 
 private:
     QStringList chyby_;
@@ -292,6 +294,25 @@ void TestOkno::boxesShowPlainText()
         ShowMessage(sprava);
     QCOMPARE(text, chyba ? TextChyby(sprava) : sprava);
     QCOMPARE(format, Qt::PlainText);
+}
+
+void TestOkno::errorReportText_data()
+{
+    QTest::addColumn<QString>("sprava");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full stop added") << "File not found"
+        << "File not found.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("full stop kept") << "\"yes\" is not a valid boolean."
+        << "\"yes\" is not a valid boolean.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("percent signs kept") << "%1 %2"
+        << "%1 %2.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+}
+
+void TestOkno::errorReportText()
+{
+    QFETCH(QString, sprava);
+    QFETCH(QString, text);
+    QCOMPARE(TextChyby(sprava), text);
 }
 
 QTEST_MAIN(TestOkno)

@@ -1,7 +1,7 @@
 // The board and previews on a screen of two device pixels to a pixel (run with
 // QT_SCALE_FACTOR=2): faces and back from the double-size pictures, pixel for pixel, or smoothly
 // scaled from the standard ones; and at a ratio of 1 the double-size pictures are left alone.
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "obrazok.h"
 #include "unit1.h"
 

@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "ulozena_hra.h"
 #include "unit1.h"
 
