@@ -1,6 +1,6 @@
 #include "fixtures_okno.h"
 
-#include "unit1.h"
+#include <QtTest>
 
 void VynulujStav()
 {
@@ -9,4 +9,57 @@ void VynulujStav()
     Sorvik.clear();
     KtoHra = false;
     Sekundy = 0;
+}
+
+QPoint Stred(QPoint bunka)
+{
+    return QPoint(100 * bunka.x() + 50, 100 * bunka.y() + 50);
+}
+
+void TestOkna::init()
+{
+    VynulujStav();
+    spravy_.clear();
+    chyby_.clear();
+    pauzy_.clear();
+    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
+    if (nahrady_) {
+        SetShowMessage([this](const QString& s) { spravy_ << s; });
+        rtl::SetSleep([this](int ms) { pauzy_ << ms; });
+    }
+    if (druhOkna_ == Okno::Ziadne)
+        return;
+    priecinok_ = std::make_unique<Priecinok>();
+    okno_ = std::make_unique<TForm1>();
+    if (druhOkna_ == Okno::Ukazane) {
+        okno_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    }
+}
+
+void TestOkna::cleanup()
+{
+    okno_.reset();
+    priecinok_.reset();
+    SetShowMessage({});
+    SetChybovaSprava({});
+    rtl::SetSleep({});
+    rtl::SetTickSource({});
+    TFileDialog::SetNahrada({});
+    VynulujStav();
+}
+
+void TestOkna::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
+{
+    hraci->setChecked(true);
+    okno_->ui.ScrollBar1->setValue(uroven);
+    karty->setChecked(true);
+    velkost->setChecked(true);
+    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
+}
+
+void TestOkna::Klikni(QPoint bunka, Qt::MouseButton tlacidlo)
+{
+    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(bunka));
+    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(bunka));
 }

@@ -9,12 +9,7 @@
 #include <utility>
 
 namespace {
-using Bunka = std::pair<int, int>; // column, row
-
-QPoint Stred(Bunka b)
-{
-    return QPoint(100 * b.first + 50, 100 * b.second + 50);
-}
+using Bunka = QPoint; // column, row
 
 QList<Bunka> Nenajdene()
 {
@@ -28,7 +23,7 @@ QList<Bunka> Nenajdene()
 
 const TZaznam& Karta(Bunka b)
 {
-    return Plocha->Karty[b.second][b.first];
+    return Plocha->Karty[b.y()][b.x()];
 }
 
 // The two unfound cells of the lowest unfound id.
@@ -66,11 +61,12 @@ int PocetOtocenych()
 }
 } // namespace
 
-class TestHra : public QObject {
+class TestHra : public TestOkna {
     Q_OBJECT
+public:
+    TestHra() : TestOkna(Okno::Ukazane) {}
+
 private slots:
-    void init();
-    void cleanup();
     void newGameTakesOptions_data();
     void newGameTakesOptions();
     void wholeTwoPlayerGame_data();
@@ -90,56 +86,8 @@ private slots:
     void commandsWaitOutThePause();
 
 private:
-    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    void Klikni(Bunka b, Qt::MouseButton tlacidlo = Qt::LeftButton);
     void Tah(std::pair<Bunka, Bunka> karty);
-
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QStringList spravy_;
-    QStringList chyby_;
-    QList<int> pauzy_;
 };
-
-void TestHra::init()
-{
-    VynulujStav();
-    spravy_.clear();
-    chyby_.clear();
-    pauzy_.clear();
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
-    okno_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
-}
-
-void TestHra::cleanup()
-{
-    okno_.reset();
-    priecinok_.reset();
-    SetShowMessage({});
-    SetChybovaSprava({});
-    rtl::SetSleep({});
-    TFileDialog::SetNahrada({});
-}
-
-void TestHra::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
-{
-    hraci->setChecked(true);
-    okno_->ui.ScrollBar1->setValue(uroven);
-    karty->setChecked(true);
-    velkost->setChecked(true);
-    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
-}
-
-void TestHra::Klikni(Bunka b, Qt::MouseButton tlacidlo)
-{
-    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
-    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
-}
 
 void TestHra::Tah(std::pair<Bunka, Bunka> karty)
 {

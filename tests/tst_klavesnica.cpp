@@ -57,11 +57,12 @@ int PocetOtocenych()
 
 } // namespace
 
-class TestKlavesnica : public QObject {
+class TestKlavesnica : public TestOkna {
     Q_OBJECT
+public:
+    TestKlavesnica() : TestOkna(Okno::Ukazane) {}
+
 private slots:
-    void init();
-    void cleanup();
     void tabReachesSliderAndBoard();
     void wholeGameByKeys_data();
     void wholeGameByKeys();
@@ -81,33 +82,7 @@ private:
     void Klaves(Qt::Key k, int krat = 1);
     void Otoc(Bunka b);
     QAccessibleTableInterface* Tabulka();
-
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QStringList spravy_;
-    QList<int> pauzy_;
 };
-
-void TestKlavesnica::init()
-{
-    VynulujStav();
-    spravy_.clear();
-    pauzy_.clear();
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
-    okno_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
-}
-
-void TestKlavesnica::cleanup()
-{
-    okno_.reset();
-    priecinok_.reset();
-    SetShowMessage({});
-    rtl::SetSleep({});
-}
 
 void TestKlavesnica::NovaHra(QAbstractButton* hraci, QAbstractButton* velkost)
 {

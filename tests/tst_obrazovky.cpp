@@ -44,27 +44,14 @@ void Presun(TForm1& okno, QScreen* obrazovka)
 }
 } // namespace
 
-class TestObrazovky : public QObject {
+class TestObrazovky : public TestOkna {
     Q_OBJECT
+public:
+    TestObrazovky() : TestOkna(Okno::Ziadne) {}
+
 private slots:
-    void init();
-    void cleanup();
     void redrawnAtTheNewRatio();
 };
-
-void TestObrazovky::init()
-{
-    VynulujStav();
-    rtl::SetSleep([](int) {});
-    SetChybovaSprava([](const QString& s) { QFAIL(qPrintable(s)); });
-}
-
-void TestObrazovky::cleanup()
-{
-    SetChybovaSprava({});
-    rtl::SetSleep({});
-    VynulujStav();
-}
 
 // A found pair, a face-up card and face-down cards keep showing as they did, at either ratio.
 void TestObrazovky::redrawnAtTheNewRatio()
@@ -99,8 +86,8 @@ void TestObrazovky::redrawnAtTheNewRatio()
                 tretia = QPoint(x, y);
         }
     for (QPoint bunka : {QPoint(0, 0), druha, tretia}) {
-        QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, bunka * 100 + QPoint(50, 50));
-        QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, bunka * 100 + QPoint(50, 50));
+        QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, Stred(bunka));
+        QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, Stred(bunka));
     }
     QVERIFY(prva.Najdene);
     QVERIFY(Plocha->Karty[tretia.y()][tretia.x()].Otocene);
@@ -129,6 +116,7 @@ void TestObrazovky::redrawnAtTheNewRatio()
     QCOMPARE(okno.ui.Image4->Obrazok(), predtym);
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(okno.ui.Image1->pixmap().size(), QSize(100, 100));
+    QCOMPARE(chyby_, QStringList());
 }
 
 QTEST_MAIN(TestObrazovky)

@@ -7,11 +7,12 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-class TestOkno : public QObject {
+class TestOkno : public TestOkna {
     Q_OBJECT
+public:
+    TestOkno() : TestOkna(Okno::Ziadne, false) {}
+
 private slots:
-    void init();
-    void cleanup();
     void startUpState();
     void layoutMatchesStoredGeometry_data();
     void layoutMatchesStoredGeometry();
@@ -26,23 +27,7 @@ private slots:
     void boxesShowPlainText();
     void errorReportText_data();
     void errorReportText();
-
-private:
-    QStringList chyby_;
 };
-
-void TestOkno::init()
-{
-    VynulujStav();
-    chyby_.clear();
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-}
-
-void TestOkno::cleanup()
-{
-    SetChybovaSprava({});
-    VynulujStav();
-}
 
 void TestOkno::startUpState()
 {

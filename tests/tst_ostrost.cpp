@@ -43,36 +43,19 @@ QRect Bunka2x(int x, int y)
 }
 } // namespace
 
-class TestOstrost : public QObject {
+class TestOstrost : public TestOkna {
     Q_OBJECT
+public:
+    TestOstrost() : TestOkna(Okno::Ziadne) {}
+
 private slots:
-    void init();
-    void cleanup();
     void facesAndBackInDevicePixels_data();
     void facesAndBackInDevicePixels();
     void previewsFromDoubleSizePictures();
     void ratioOneLeavesDoubleSizeAlone();
     void rectangleCoversWholePixels_data();
     void rectangleCoversWholePixels();
-
-private:
-    QStringList chyby_;
 };
-
-void TestOstrost::init()
-{
-    VynulujStav();
-    chyby_.clear();
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    rtl::SetSleep([](int) {});
-}
-
-void TestOstrost::cleanup()
-{
-    rtl::SetSleep({});
-    SetChybovaSprava({});
-    VynulujStav();
-}
 
 void TestOstrost::facesAndBackInDevicePixels_data()
 {

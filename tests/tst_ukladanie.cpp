@@ -5,12 +5,7 @@
 #include <QtTest>
 
 namespace {
-using Bunka = std::pair<int, int>; // column, row
-
-QPoint Stred(Bunka b)
-{
-    return QPoint(100 * b.first + 50, 100 * b.second + 50);
-}
+using Bunka = QPoint; // column, row
 
 // Two cells of one id (rovnake) or of two ids, neither found.
 std::pair<Bunka, Bunka> Dvojica(bool rovnake)
@@ -20,7 +15,7 @@ std::pair<Bunka, Bunka> Dvojica(bool rovnake)
         for (int x = 0; x < Plocha->Sirka; ++x)
             if (!Plocha->Karty[y][x].Najdene)
                 bunky << Bunka(x, y);
-    const auto id = [](Bunka b) { return Plocha->Karty[b.second][b.first].Oznacenie; };
+    const auto id = [](Bunka b) { return Plocha->Karty[b.y()][b.x()].Oznacenie; };
     for (Bunka b : bunky)
         if (b != bunky.front() && (id(b) == id(bunky.front())) == rovnake)
             return {bunky.front(), b};
@@ -73,11 +68,13 @@ QString Volby(const TForm1& okno)
 }
 } // namespace
 
-class TestUkladanie : public QObject {
+class TestUkladanie : public TestOkna {
     Q_OBJECT
+public:
+    TestUkladanie() : TestOkna(Okno::Skryte) {}
+
 private slots:
     void init();
-    void cleanup();
     void saveAndLoadAGameInProgress();
     void loadSetsTurnAndMoveTime_data();
     void loadSetsTurnAndMoveTime();
@@ -89,57 +86,17 @@ private slots:
     void computerOnTurnMovesAtFirstRelease();
 
 private:
-    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    void Klikni(Bunka b);
     // The next dialog answers with this name; an empty one cancels it.
     void Dialog(const QString& meno);
     void Nahraj(const QString& meno);
 
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QStringList spravy_;
-    QStringList chyby_;
-    QList<int> pauzy_;
     QList<TFileDialog::Druh> dialogy_;
 };
 
 void TestUkladanie::init()
 {
-    VynulujStav();
-    spravy_.clear();
-    chyby_.clear();
-    pauzy_.clear();
+    TestOkna::init();
     dialogy_.clear();
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
-}
-
-void TestUkladanie::cleanup()
-{
-    okno_.reset();
-    priecinok_.reset();
-    SetShowMessage({});
-    SetChybovaSprava({});
-    rtl::SetSleep({});
-    TFileDialog::SetNahrada({});
-}
-
-void TestUkladanie::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
-{
-    hraci->setChecked(true);
-    okno_->ui.ScrollBar1->setValue(uroven);
-    karty->setChecked(true);
-    velkost->setChecked(true);
-    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
-}
-
-void TestUkladanie::Klikni(Bunka b)
-{
-    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(b));
-    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(b));
 }
 
 void TestUkladanie::Dialog(const QString& meno)
