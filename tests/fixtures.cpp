@@ -24,6 +24,23 @@ void UlozPozadie(const QString& meno, QRgb farba)
     pozadie.save(meno, "BMP");
 }
 
+QImage Vzor(int sirka, int vyska, int semienko)
+{
+    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
+    for (int y = 0; y < vyska; ++y)
+        for (int x = 0; x < sirka; ++x)
+            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
+                                        ((x ^ y) + semienko * 11) & 255));
+    return obrazok;
+}
+
+QImage Oblast(const QImage& obrazok, const QRect& r)
+{
+    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
+    kus.setDevicePixelRatio(1);
+    return kus;
+}
+
 Priecinok::Priecinok(bool sObrazkami)
 {
     QDir::setCurrent(dir_.path());

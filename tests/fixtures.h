@@ -16,6 +16,11 @@ constexpr QRgb kBiela = 0xffffffff;
 void UlozPas(const QString& meno, int tvare, int vyska = 100);
 void UlozPozadie(const QString& meno = QStringLiteral("pozadie.bmp"), QRgb farba = kFarbaPozadia);
 
+// A picture in which neighbouring pixels differ, so a shifted, scaled or blurred copy shows.
+QImage Vzor(int sirka, int vyska, int semienko);
+// Part of a picture in device pixels, without its ratio, so pictures of any origin compare.
+QImage Oblast(const QImage& obrazok, const QRect& r);
+
 class Priecinok {
 public:
     // Makes the folder current and, unless told otherwise, puts sorvik1..3 and the back in it.

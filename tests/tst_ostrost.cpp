@@ -8,28 +8,9 @@
 #include <QtTest>
 
 namespace {
-// A picture in which neighbouring pixels differ, so a shifted, scaled or blurred copy shows.
-QImage Vzor(int sirka, int vyska, int semienko)
-{
-    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
-    for (int y = 0; y < vyska; ++y)
-        for (int x = 0; x < sirka; ++x)
-            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
-                                        ((x ^ y) + semienko * 11) & 255));
-    return obrazok;
-}
-
 void Uloz(const QImage& obrazok, const QString& meno)
 {
     QVERIFY(obrazok.save(meno, "BMP"));
-}
-
-// Part of a picture in device pixels, without its ratio, so pictures of any origin compare.
-QImage Oblast(const QImage& obrazok, const QRect& r)
-{
-    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
-    kus.setDevicePixelRatio(1);
-    return kus;
 }
 
 QImage Zmensene(const QImage& obrazok, int strana)
