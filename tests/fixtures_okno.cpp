@@ -11,9 +11,44 @@ void VynulujStav()
     Sekundy = 0;
 }
 
-QPoint Stred(QPoint bunka)
+QPoint Stred(Bunka b)
 {
-    return QPoint(100 * bunka.x() + 50, 100 * bunka.y() + 50);
+    return QPoint(100 * b.x() + 50, 100 * b.y() + 50);
+}
+
+QList<Bunka> Nenajdene()
+{
+    QList<Bunka> bunky;
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < Plocha->Sirka; ++x)
+            if (!Plocha->Karty[y][x].Najdene)
+                bunky << Bunka(x, y);
+    return bunky;
+}
+
+const TZaznam& Karta(Bunka b)
+{
+    return Plocha->Karty[b.y()][b.x()];
+}
+
+// The two unfound cells of the lowest unfound id.
+std::pair<Bunka, Bunka> Par()
+{
+    const QList<Bunka> bunky = Nenajdene();
+    for (Bunka b : bunky)
+        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
+            return {bunky.front(), b};
+    return {};
+}
+
+// Two unfound cells that do not match.
+std::pair<Bunka, Bunka> Nepar()
+{
+    const QList<Bunka> bunky = Nenajdene();
+    for (Bunka b : bunky)
+        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
+            return {bunky.front(), b};
+    return {};
 }
 
 void TestOkna::init()
@@ -58,8 +93,8 @@ void TestOkna::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* kart
     QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
 }
 
-void TestOkna::Klikni(QPoint bunka, Qt::MouseButton tlacidlo)
+void TestOkna::Klikni(Bunka b, Qt::MouseButton tlacidlo)
 {
-    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(bunka));
-    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(bunka));
+    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
+    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
 }

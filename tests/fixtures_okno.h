@@ -10,12 +10,22 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
 
 // The game state as the program starts with it, so that each test begins on a clean slate.
 void VynulujStav();
 
-// The centre of a cell (column, row) on the board image.
-QPoint Stred(QPoint bunka);
+using Bunka = QPoint; // column, row
+
+// The centre of a cell on the board image.
+QPoint Stred(Bunka b);
+// The cells not yet found, in reading order, and the card of one.
+QList<Bunka> Nenajdene();
+const TZaznam& Karta(Bunka b);
+// The two unfound cells of the lowest unfound id.
+std::pair<Bunka, Bunka> Par();
+// Two unfound cells that do not match.
+std::pair<Bunka, Bunka> Nepar();
 
 class TestOkna : public QObject {
     Q_OBJECT
@@ -33,8 +43,8 @@ protected slots:
 protected:
     // A new game on these options, started by a click on "Nová hra".
     void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    // A press and release on the card at bunka (column, row).
-    void Klikni(QPoint bunka, Qt::MouseButton tlacidlo = Qt::LeftButton);
+    // A press and release on the card at b.
+    void Klikni(Bunka b, Qt::MouseButton tlacidlo = Qt::LeftButton);
 
     std::unique_ptr<Priecinok> priecinok_;
     std::unique_ptr<TForm1> okno_;

@@ -9,43 +9,6 @@
 #include <utility>
 
 namespace {
-using Bunka = QPoint; // column, row
-
-QList<Bunka> Nenajdene()
-{
-    QList<Bunka> bunky;
-    for (int y = 0; y < Vyska; ++y)
-        for (int x = 0; x < Plocha->Sirka; ++x)
-            if (!Plocha->Karty[y][x].Najdene)
-                bunky << Bunka(x, y);
-    return bunky;
-}
-
-const TZaznam& Karta(Bunka b)
-{
-    return Plocha->Karty[b.y()][b.x()];
-}
-
-// The two unfound cells of the lowest unfound id.
-std::pair<Bunka, Bunka> Par()
-{
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
-        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
-// Two unfound cells that do not match.
-std::pair<Bunka, Bunka> Nepar()
-{
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
-        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
 int NaTahu()
 {
     return KtoHra ? 1 : 2;

@@ -11,41 +11,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
-using Bunka = QPoint; // column, row
-
-QList<Bunka> Nenajdene()
-{
-    QList<Bunka> bunky;
-    for (int y = 0; y < Vyska; ++y)
-        for (int x = 0; x < Plocha->Sirka; ++x)
-            if (!Plocha->Karty[y][x].Najdene)
-                bunky << Bunka(x, y);
-    return bunky;
-}
-
-const TZaznam& Karta(Bunka b)
-{
-    return Plocha->Karty[b.y()][b.x()];
-}
-
-std::pair<Bunka, Bunka> Par()
-{
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
-        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
-std::pair<Bunka, Bunka> Nepar()
-{
-    const QList<Bunka> bunky = Nenajdene();
-    for (Bunka b : bunky)
-        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
 int PocetOtocenych()
 {
     int n = 0;

@@ -5,23 +5,6 @@
 #include <QtTest>
 
 namespace {
-using Bunka = QPoint; // column, row
-
-// Two cells of one id (rovnake) or of two ids, neither found.
-std::pair<Bunka, Bunka> Dvojica(bool rovnake)
-{
-    QList<Bunka> bunky;
-    for (int y = 0; y < Vyska; ++y)
-        for (int x = 0; x < Plocha->Sirka; ++x)
-            if (!Plocha->Karty[y][x].Najdene)
-                bunky << Bunka(x, y);
-    const auto id = [](Bunka b) { return Plocha->Karty[b.y()][b.x()].Oznacenie; };
-    for (Bunka b : bunky)
-        if (b != bunky.front() && (id(b) == id(bunky.front())) == rovnake)
-            return {bunky.front(), b};
-    return {};
-}
-
 // Each cell's id and found flag, rows top to bottom.
 QString IdANajdene()
 {
@@ -121,13 +104,13 @@ void TestUkladanie::saveAndLoadAGameInProgress()
 {
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 2, ui.RadioButton4, ui.RadioButton7);
-    const auto par = Dvojica(true);
+    const auto par = Par();
     Klikni(par.first);
     Klikni(par.second);
-    const auto nepar = Dvojica(false);
+    const auto nepar = Nepar();
     Klikni(nepar.first);
     Klikni(nepar.second);
-    Klikni(Dvojica(false).first);
+    Klikni(Nepar().first);
     QCOMPARE(PocetOtocenych(), 1);
     QVERIFY(!KtoHra);
     const QString ulozene = IdANajdene();
@@ -236,10 +219,10 @@ void TestUkladanie::failedLoadLeavesWindowAsItWas()
     if (!riadky.isEmpty())
         Zapis(QStringLiteral("hra.txt"), riadky);
     NovaHra(okno_->ui.RadioButton2, 2, okno_->ui.RadioButton4, okno_->ui.RadioButton6);
-    const auto par = Dvojica(true);
+    const auto par = Par();
     Klikni(par.first);
     Klikni(par.second);
-    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Dvojica(false).first));
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Nepar().first));
     const QString pred = Stav(*okno_);
     const QImage obrazok = okno_->ui.Image4->Obrazok();
     Nahraj(QStringLiteral("hra.txt"));
