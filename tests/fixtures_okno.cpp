@@ -31,7 +31,6 @@ const TZaznam& Karta(Bunka b)
     return Plocha->Karty[b.y()][b.x()];
 }
 
-// The two unfound cells of the lowest unfound id.
 std::pair<Bunka, Bunka> Par()
 {
     const QList<Bunka> bunky = Nenajdene();
@@ -41,7 +40,6 @@ std::pair<Bunka, Bunka> Par()
     return {};
 }
 
-// Two unfound cells that do not match.
 std::pair<Bunka, Bunka> Nepar()
 {
     const QList<Bunka> bunky = Nenajdene();

@@ -53,6 +53,6 @@ protected:
     QList<int> pauzy_;   // each pause's length, ms
 
 private:
-    Okno druhOkna_;
-    bool nahrady_;
+    Okno druhOkna_ = Okno::Ziadne;
+    bool nahrady_ = true;
 };
