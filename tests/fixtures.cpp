@@ -1,7 +1,5 @@
 #include "fixtures.h"
 
-#include "unit1.h"
-
 #include <QColor>
 
 QRgb FarbaTvare(int k)
@@ -26,6 +24,23 @@ void UlozPozadie(const QString& meno, QRgb farba)
     pozadie.save(meno, "BMP");
 }
 
+QImage Vzor(int sirka, int vyska, int semienko)
+{
+    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
+    for (int y = 0; y < vyska; ++y)
+        for (int x = 0; x < sirka; ++x)
+            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
+                                        ((x ^ y) + semienko * 11) & 255));
+    return obrazok;
+}
+
+QImage Oblast(const QImage& obrazok, const QRect& r)
+{
+    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
+    kus.setDevicePixelRatio(1);
+    return kus;
+}
+
 Priecinok::Priecinok(bool sObrazkami)
 {
     QDir::setCurrent(dir_.path());
@@ -39,13 +54,4 @@ Priecinok::Priecinok(bool sObrazkami)
 Priecinok::~Priecinok()
 {
     QDir::setCurrent(predtym_);
-}
-
-void VynulujStav()
-{
-    Plocha.reset();
-    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
-    Sorvik.clear();
-    KtoHra = false;
-    Sekundy = 0;
 }

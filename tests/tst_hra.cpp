@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "unit1.h"
 
 #include <QAccessible>
@@ -9,48 +9,6 @@
 #include <utility>
 
 namespace {
-using Miesto = std::pair<int, int>; // column, row
-
-QPoint Stred(Miesto b)
-{
-    return QPoint(100 * b.first + 50, 100 * b.second + 50);
-}
-
-QList<Miesto> Nenajdene()
-{
-    QList<Miesto> bunky;
-    for (int y = 0; y < Vyska; ++y)
-        for (int x = 0; x < Plocha->Sirka; ++x)
-            if (!Plocha->Karty[y][x].Najdene)
-                bunky << Miesto(x, y);
-    return bunky;
-}
-
-const TZaznam& Karta(Miesto b)
-{
-    return Plocha->Karta(b.first, b.second);
-}
-
-// The two unfound cells of the lowest unfound id.
-std::pair<Miesto, Miesto> Par()
-{
-    const QList<Miesto> bunky = Nenajdene();
-    for (Miesto b : bunky)
-        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
-// Two unfound cells that do not match.
-std::pair<Miesto, Miesto> Nepar()
-{
-    const QList<Miesto> bunky = Nenajdene();
-    for (Miesto b : bunky)
-        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
 int NaTahu()
 {
     return KtoHra ? 1 : 2;
@@ -62,11 +20,12 @@ int PocetOtocenych()
 }
 } // namespace
 
-class TestHra : public QObject {
+class TestHra : public TestOkna {
     Q_OBJECT
+public:
+    TestHra() : TestOkna(Okno::Ukazane) {}
+
 private slots:
-    void init();
-    void cleanup();
     void newGameTakesOptions_data();
     void newGameTakesOptions();
     void wholeTwoPlayerGame_data();
@@ -86,56 +45,8 @@ private slots:
     void commandsWaitOutThePause();
 
 private:
-    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    void Klikni(Miesto b, Qt::MouseButton tlacidlo = Qt::LeftButton);
     void Tah(std::pair<Miesto, Miesto> karty);
-
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QStringList spravy_;
-    QStringList chyby_;
-    QList<int> pauzy_;
 };
-
-void TestHra::init()
-{
-    VynulujStav();
-    spravy_.clear();
-    chyby_.clear();
-    pauzy_.clear();
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
-    okno_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
-}
-
-void TestHra::cleanup()
-{
-    okno_.reset();
-    priecinok_.reset();
-    SetShowMessage({});
-    SetChybovaSprava({});
-    rtl::SetSleep({});
-    TFileDialog::SetNahrada({});
-}
-
-void TestHra::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
-{
-    hraci->setChecked(true);
-    okno_->ui.ScrollBar1->setValue(uroven);
-    karty->setChecked(true);
-    velkost->setChecked(true);
-    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
-}
-
-void TestHra::Klikni(Miesto b, Qt::MouseButton tlacidlo)
-{
-    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
-    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
-}
 
 void TestHra::Tah(std::pair<Miesto, Miesto> karty)
 {

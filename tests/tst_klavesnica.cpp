@@ -1,6 +1,6 @@
 // The game by keyboard and by screen reader, offscreen: keys do what clicks do, and the
 // accessible tree tells every card, control and turn.
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
 #include "unit1.h"
@@ -11,41 +11,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
-using Miesto = QPoint; // column, row
-
-QList<Miesto> Nenajdene()
-{
-    QList<Miesto> bunky;
-    for (int y = 0; y < Vyska; ++y)
-        for (int x = 0; x < Plocha->Sirka; ++x)
-            if (!Plocha->Karty[y][x].Najdene)
-                bunky << Miesto(x, y);
-    return bunky;
-}
-
-const TZaznam& Karta(Miesto b)
-{
-    return Plocha->Karta(b.x(), b.y());
-}
-
-std::pair<Miesto, Miesto> Par()
-{
-    const QList<Miesto> bunky = Nenajdene();
-    for (Miesto b : bunky)
-        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
-std::pair<Miesto, Miesto> Nepar()
-{
-    const QList<Miesto> bunky = Nenajdene();
-    for (Miesto b : bunky)
-        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
-            return {bunky.front(), b};
-    return {};
-}
-
 int PocetOtocenych()
 {
     return Plocha->PocetOtocenych();
@@ -53,11 +18,12 @@ int PocetOtocenych()
 
 } // namespace
 
-class TestKlavesnica : public QObject {
+class TestKlavesnica : public TestOkna {
     Q_OBJECT
+public:
+    TestKlavesnica() : TestOkna(Okno::Ukazane) {}
+
 private slots:
-    void init();
-    void cleanup();
     void tabReachesSliderAndBoard();
     void wholeGameByKeys_data();
     void wholeGameByKeys();
@@ -77,33 +43,7 @@ private:
     void Klaves(Qt::Key k, int krat = 1);
     void Otoc(Miesto b);
     QAccessibleTableInterface* Tabulka();
-
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QStringList spravy_;
-    QList<int> pauzy_;
 };
-
-void TestKlavesnica::init()
-{
-    VynulujStav();
-    spravy_.clear();
-    pauzy_.clear();
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
-    okno_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
-}
-
-void TestKlavesnica::cleanup()
-{
-    okno_.reset();
-    priecinok_.reset();
-    SetShowMessage({});
-    rtl::SetSleep({});
-}
 
 void TestKlavesnica::NovaHra(QAbstractButton* hraci, QAbstractButton* velkost)
 {

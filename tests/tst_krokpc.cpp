@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "unit1.h"
 
 #include <QtTest>
@@ -61,8 +61,11 @@ std::set<int> Vsetky(int sirka)
 }
 } // namespace
 
-class TestKrokPC : public QObject {
+class TestKrokPC : public TestOkna {
     Q_OBJECT
+public:
+    TestKrokPC() : TestOkna(Okno::Skryte) {}
+
 private slots:
     void init();
     void cleanup();
@@ -90,40 +93,25 @@ private:
     void Hra(int hraci, int sirka, int uroven, const std::set<int>& ids);
     void Tikaj(int kolko);
 
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QList<Pauza> pauzy_;
-    QStringList spravy_;
-    QStringList chyby_;
+    QList<Pauza> pauzyPC_; // what the player saw in each pause
     quint32 tik_ = 0;
 };
 
 void TestKrokPC::init()
 {
-    VynulujStav();
-    pauzy_.clear();
-    spravy_.clear();
-    chyby_.clear();
+    TestOkna::init();
+    pauzyPC_.clear();
     tik_ = 0;
     rtl::SetTickSource([this] { return ++tik_; });
     rtl::SetSleep([this](int ms) {
-        pauzy_ << Pauza{ms, okno_->ui.Label8->text(), Plocha->PocetOtocenych(),
+        pauzyPC_ << Pauza{ms, okno_->ui.Label8->text(), Plocha->PocetOtocenych(),
                         Plocha->PocetNajdenych(), ObrazSedi(okno_->ui.Image4->Obrazok())};
     });
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
 }
 
 void TestKrokPC::cleanup()
 {
-    okno_.reset();
-    priecinok_.reset();
-    rtl::SetTickSource({});
-    rtl::SetSleep({});
-    SetShowMessage({});
-    SetChybovaSprava({});
+    TestOkna::cleanup();
     QVERIFY(chyby_.isEmpty());
 }
 
@@ -168,13 +156,13 @@ void TestKrokPC::computerMovesAgainAfterEveryPair()
     Skore2 = 4;
     okno_->KrokPC();
     const int parov = int(ids.size());
-    QCOMPARE(pauzy_.size(), parov);
+    QCOMPARE(pauzyPC_.size(), parov);
     for (int i = 0; i < parov; ++i) {
-        QCOMPARE(pauzy_[i].ms, 1000);
-        QCOMPARE(pauzy_[i].naTahu, QStringLiteral("Počítač"));
-        QCOMPARE(pauzy_[i].hore, 0);
-        QCOMPARE(pauzy_[i].najdene, 4 * sirka - 2 * (parov - 1 - i));
-        QVERIFY(pauzy_[i].obrazSedi);
+        QCOMPARE(pauzyPC_[i].ms, 1000);
+        QCOMPARE(pauzyPC_[i].naTahu, QStringLiteral("Počítač"));
+        QCOMPARE(pauzyPC_[i].hore, 0);
+        QCOMPARE(pauzyPC_[i].najdene, 4 * sirka - 2 * (parov - 1 - i));
+        QVERIFY(pauzyPC_[i].obrazSedi);
     }
     QCOMPARE(Skore2, 4 + parov);
     QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(4 + parov));
@@ -206,16 +194,16 @@ void TestKrokPC::computerTurnFollowsOutcomeTable()
     std::set<bool> konce;
     for (int beh = 0; beh < 40; ++beh) {
         Hra(1, sirka, uroven, ids);
-        pauzy_.clear();
+        pauzyPC_.clear();
         Skore2 = 0;
         Caption(okno_->ui.Label6, QStringLiteral("0"));
         KtoHra = false;
         okno_->KrokPC();
         const bool koniec = Plocha->KoniecHry();
         konce.insert(koniec);
-        QCOMPARE(pauzy_.size(), Skore2 + (koniec ? 0 : 1));
+        QCOMPARE(pauzyPC_.size(), Skore2 + (koniec ? 0 : 1));
         int najdene = 4 * sirka - 2 * int(ids.size());
-        for (const Pauza& p : pauzy_) {
+        for (const Pauza& p : pauzyPC_) {
             QCOMPARE(p.ms, 1000);
             QCOMPARE(p.naTahu, QStringLiteral("Počítač"));
             QVERIFY(p.obrazSedi);
@@ -250,7 +238,7 @@ void TestKrokPC::noMoveWithoutUnfoundPair()
     okno_->KrokPC();
     QVERIFY(KtoHra);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
-    QVERIFY(pauzy_.isEmpty());
+    QVERIFY(pauzyPC_.isEmpty());
     QCOMPARE(Skore2, 3);
 }
 
@@ -280,7 +268,7 @@ void TestKrokPC::damagedBoardEndsTheTurn()
     for (int i = 0; i < hore; ++i)
         vHre[i]->Otocene = true;
     okno_->KrokPC();
-    QVERIFY(pauzy_.isEmpty());
+    QVERIFY(pauzyPC_.isEmpty());
     QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(KtoHra);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
@@ -318,7 +306,7 @@ void TestKrokPC::timeOutAtTheTickThatReachesInterval()
     QVERIFY(!Plocha->Karty[1][2].Otocene);
     QCOMPARE(okno_->ui.Image4->Obrazok().pixel(250, 150), kFarbaPozadia);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
-    QVERIFY(pauzy_.isEmpty());
+    QVERIFY(pauzyPC_.isEmpty());
 }
 
 void TestKrokPC::timeOutTable_data()
@@ -349,8 +337,8 @@ void TestKrokPC::timeOutTable()
             if (Plocha->Karty[y][x].Oznacenie == 8 && Plocha->PocetOtocenych() == 0)
                 Plocha->OtocKartu(x, y);
     okno_->Timer1Timer();
-    QCOMPARE(pauzy_.size(), pocitacovychParov);
-    for (const Pauza& p : pauzy_)
+    QCOMPARE(pauzyPC_.size(), pocitacovychParov);
+    for (const Pauza& p : pauzyPC_)
         QCOMPARE(p.hore, 0);
     QCOMPARE(Skore2, 2 + pocitacovychParov);
     QCOMPARE(okno_->ui.Label6->text(), rtl::IntToStr(Skore2));
@@ -435,7 +423,7 @@ void TestKrokPC::timeOutAfterGameOverOnlyStopsTheClock()
     QCOMPARE(Skore1, 6);
     QCOMPARE(Skore2, 4);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 2"));
-    QVERIFY(pauzy_.isEmpty());
+    QVERIFY(pauzyPC_.isEmpty());
     QVERIFY(spravy_.isEmpty());
 }
 
@@ -531,7 +519,7 @@ void TestKrokPC::wholeGameAgainstComputer()
     QCOMPARE(spravy_.size(), 1);
     QVERIFY(KtoHra);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
-    for (const Pauza& p : pauzy_)
+    for (const Pauza& p : pauzyPC_)
         QCOMPARE(p.ms, p.naTahu == QStringLiteral("Počítač") ? 1000 : cas);
 }
 

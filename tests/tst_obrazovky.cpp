@@ -1,7 +1,7 @@
 // The window moving between a screen of one and a screen of two device pixels to a pixel (the
 // offscreen platform with two screens, data/dve_obrazovky.json): the board is drawn again at
 // each ratio, with the same cards in the same states.
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "rtl.h"
 #include "unit1.h"
 
@@ -10,23 +10,6 @@
 #include <QtTest>
 
 namespace {
-QImage Vzor(int sirka, int vyska, int semienko)
-{
-    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
-    for (int y = 0; y < vyska; ++y)
-        for (int x = 0; x < sirka; ++x)
-            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
-                                        ((x ^ y) + semienko * 11) & 255));
-    return obrazok;
-}
-
-QImage Oblast(const QImage& obrazok, const QRect& r)
-{
-    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
-    kus.setDevicePixelRatio(1);
-    return kus;
-}
-
 // Each cell's id and states, rows top to bottom.
 QString Karty()
 {
@@ -44,27 +27,14 @@ void Presun(TForm1& okno, QScreen* obrazovka)
 }
 } // namespace
 
-class TestObrazovky : public QObject {
+class TestObrazovky : public TestOkna {
     Q_OBJECT
+public:
+    TestObrazovky() : TestOkna(Okno::Ziadne) {}
+
 private slots:
-    void init();
-    void cleanup();
     void redrawnAtTheNewRatio();
 };
-
-void TestObrazovky::init()
-{
-    VynulujStav();
-    rtl::SetSleep([](int) {});
-    SetChybovaSprava([](const QString& s) { QFAIL(qPrintable(s)); });
-}
-
-void TestObrazovky::cleanup()
-{
-    SetChybovaSprava({});
-    rtl::SetSleep({});
-    VynulujStav();
-}
 
 // A found pair, a face-up card and face-down cards keep showing as they did, at either ratio.
 void TestObrazovky::redrawnAtTheNewRatio()
@@ -99,8 +69,8 @@ void TestObrazovky::redrawnAtTheNewRatio()
                 tretia = QPoint(x, y);
         }
     for (QPoint bunka : {QPoint(0, 0), druha, tretia}) {
-        QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, bunka * 100 + QPoint(50, 50));
-        QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, bunka * 100 + QPoint(50, 50));
+        QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, Stred(bunka));
+        QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, Stred(bunka));
     }
     QVERIFY(prva.Najdene);
     QVERIFY(Plocha->Karty[tretia.y()][tretia.x()].Otocene);
@@ -129,6 +99,7 @@ void TestObrazovky::redrawnAtTheNewRatio()
     QCOMPARE(okno.ui.Image4->Obrazok(), predtym);
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(okno.ui.Image1->pixmap().size(), QSize(100, 100));
+    QCOMPARE(chyby_, QStringList());
 }
 
 QTEST_MAIN(TestObrazovky)

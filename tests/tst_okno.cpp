@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "unit1.h"
 
 #include <QFontInfo>
@@ -7,11 +7,12 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-class TestOkno : public QObject {
+class TestOkno : public TestOkna {
     Q_OBJECT
+public:
+    TestOkno() : TestOkna(Okno::Ziadne, false) {}
+
 private slots:
-    void init();
-    void cleanup();
     void startUpState();
     void layoutMatchesStoredGeometry_data();
     void layoutMatchesStoredGeometry();
@@ -24,23 +25,9 @@ private slots:
     void levelSliderStepsOnePosition();
     void boxesShowPlainText_data();
     void boxesShowPlainText();
-
-private:
-    QStringList chyby_;
+    void errorReportText_data();
+    void errorReportText();
 };
-
-void TestOkno::init()
-{
-    VynulujStav();
-    chyby_.clear();
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-}
-
-void TestOkno::cleanup()
-{
-    SetChybovaSprava({});
-    VynulujStav();
-}
 
 void TestOkno::startUpState()
 {
@@ -292,6 +279,25 @@ void TestOkno::boxesShowPlainText()
         ShowMessage(sprava);
     QCOMPARE(text, chyba ? TextChyby(sprava) : sprava);
     QCOMPARE(format, Qt::PlainText);
+}
+
+void TestOkno::errorReportText_data()
+{
+    QTest::addColumn<QString>("sprava");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full stop added") << "File not found"
+        << "File not found.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("full stop kept") << "\"yes\" is not a valid boolean."
+        << "\"yes\" is not a valid boolean.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("percent signs kept") << "%1 %2"
+        << "%1 %2.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+}
+
+void TestOkno::errorReportText()
+{
+    QFETCH(QString, sprava);
+    QFETCH(QString, text);
+    QCOMPARE(TextChyby(sprava), text);
 }
 
 QTEST_MAIN(TestOkno)

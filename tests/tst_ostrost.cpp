@@ -1,35 +1,16 @@
 // The board and previews on a screen of two device pixels to a pixel (run with
 // QT_SCALE_FACTOR=2): faces and back from the double-size pictures, pixel for pixel, or smoothly
 // scaled from the standard ones; and at a ratio of 1 the double-size pictures are left alone.
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "obrazok.h"
 #include "unit1.h"
 
 #include <QtTest>
 
 namespace {
-// A picture in which neighbouring pixels differ, so a shifted, scaled or blurred copy shows.
-QImage Vzor(int sirka, int vyska, int semienko)
-{
-    QImage obrazok(sirka, vyska, QImage::Format_RGB32);
-    for (int y = 0; y < vyska; ++y)
-        for (int x = 0; x < sirka; ++x)
-            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
-                                        ((x ^ y) + semienko * 11) & 255));
-    return obrazok;
-}
-
 void Uloz(const QImage& obrazok, const QString& meno)
 {
     QVERIFY(obrazok.save(meno, "BMP"));
-}
-
-// Part of a picture in device pixels, without its ratio, so pictures of any origin compare.
-QImage Oblast(const QImage& obrazok, const QRect& r)
-{
-    QImage kus = obrazok.copy(r).convertToFormat(QImage::Format_RGB32);
-    kus.setDevicePixelRatio(1);
-    return kus;
 }
 
 QImage Zmensene(const QImage& obrazok, int strana)
@@ -43,36 +24,19 @@ QRect Bunka2x(int x, int y)
 }
 } // namespace
 
-class TestOstrost : public QObject {
+class TestOstrost : public TestOkna {
     Q_OBJECT
+public:
+    TestOstrost() : TestOkna(Okno::Ziadne) {}
+
 private slots:
-    void init();
-    void cleanup();
     void facesAndBackInDevicePixels_data();
     void facesAndBackInDevicePixels();
     void previewsFromDoubleSizePictures();
     void ratioOneLeavesDoubleSizeAlone();
     void rectangleCoversWholePixels_data();
     void rectangleCoversWholePixels();
-
-private:
-    QStringList chyby_;
 };
-
-void TestOstrost::init()
-{
-    VynulujStav();
-    chyby_.clear();
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    rtl::SetSleep([](int) {});
-}
-
-void TestOstrost::cleanup()
-{
-    rtl::SetSleep({});
-    SetChybovaSprava({});
-    VynulujStav();
-}
 
 void TestOstrost::facesAndBackInDevicePixels_data()
 {

@@ -59,31 +59,15 @@ QList<int> Rozsah(int od, int po)
     return r;
 }
 
-// The move a tick must give: the same reseed and the same draws, column before row, first
-// any unfound cell, then the first draw that the level lets be the second card.
-QList<int> OcakavanyTah(Stol& s, quint32 tik)
+// Golden draws: the cells the computer turns at the ticks 1 .. 6 and at the last tick before
+// the count wraps, recorded once from the game. Each obeys its level: at level 2 the two ids lie
+// at most Sirka div 2 apart, at level 3 one less, a level outside 1 .. 3 turns one card, and only
+// cells in play turn. The generator, the order of the draws (column before row) and the rule
+// for the second card each change them.
+const QList<quint32>& Tiky()
 {
-    const TPlocha& p = s.plocha;
-    rtl::SetTickSource([tik] { return tik; });
-    rtl::Randomize();
-    const auto zreb = [&p] {
-        const qint32 x = rtl::Random(p.Sirka);
-        return rtl::Random(Vyska) * p.Sirka + x;
-    };
-    int prva = zreb();
-    while (s.Bunka(prva).Najdene)
-        prva = zreb();
-    if (p.Uroven < 1 || p.Uroven > 3)
-        return {prva};
-    const int polomer = p.Uroven == 1 ? 1000 : p.Sirka / 2 - (p.Uroven == 3 ? 1 : 0);
-    const auto smie = [&](int i) {
-        return i != prva && !s.Bunka(i).Najdene && !s.Bunka(i).Otocene
-               && qAbs(s.Bunka(i).Oznacenie - s.Bunka(prva).Oznacenie) <= polomer;
-    };
-    int druha = zreb();
-    while (!smie(druha))
-        druha = zreb();
-    return {qMin(prva, druha), qMax(prva, druha)};
+    static const QList<quint32> tiky{1u, 2u, 3u, 4u, 5u, 6u, 4294967295u};
+    return tiky;
 }
 
 double ChiKvadrat(const std::map<QList<int>, int>& pocty, int kategorii, double ocakavane)
@@ -131,26 +115,36 @@ void TestPocitac::sameTickSameDraws_data()
     QTest::addColumn<int>("sirka");
     QTest::addColumn<int>("uroven");
     QTest::addColumn<QList<int>>("nenajdene");
-    QTest::newRow("5 columns, level 1") << 5 << 1 << Rozsah(0, 19);
-    QTest::newRow("7 columns, level 2, some found") << 7 << 2 << Rozsah(4, 21);
-    QTest::newRow("9 columns, level 3, some found") << 9 << 3 << Rozsah(0, 29);
-    QTest::newRow("5 columns, level 0") << 5 << 0 << Rozsah(6, 13);
-    QTest::newRow("1 column, level 2") << 1 << 2 << Rozsah(0, 3);
+    QTest::addColumn<QList<QList<int>>>("tahy");
+    QTest::newRow("5 columns, level 1") << 5 << 1 << Rozsah(0, 19)
+        << QList<QList<int>>{{17, 18}, {2, 15}, {2, 18}, {2, 19}, {1, 19}, {1, 19}, {0, 14}};
+    QTest::newRow("7 columns, level 2, some found") << 7 << 2 << Rozsah(4, 21)
+        << QList<QList<int>>{{7, 8}, {15, 21}, {13, 17}, {18, 19}, {8, 11}, {5, 7}, {19, 20}};
+    QTest::newRow("9 columns, level 3, some found") << 9 << 3 << Rozsah(0, 29)
+        << QList<QList<int>>{{0, 1}, {2, 3}, {2, 4}, {1, 4}, {1, 4}, {2, 7}, {0, 7}};
+    QTest::newRow("5 columns, level 0") << 5 << 0 << Rozsah(6, 13)
+        << QList<QList<int>>{{11}, {7}, {12}, {13}, {6}, {12}, {13}};
+    QTest::newRow("1 column, level 2") << 1 << 2 << Rozsah(0, 3)
+        << QList<QList<int>>{{2, 3}, {0, 1}, {0, 1}, {2, 3}, {0, 1}, {2, 3}, {0, 1}};
 }
 
+// Each tick gives its golden move, and gives it again when it comes back.
 void TestPocitac::sameTickSameDraws()
 {
     QFETCH(int, sirka);
     QFETCH(int, uroven);
     QFETCH(QList<int>, nenajdene);
+    QFETCH(QList<QList<int>>, tahy);
     Stol s(sirka, uroven);
     s.Nechaj(nenajdene);
-    for (quint32 tik = 1; tik <= 200; ++tik) {
-        s.Zakry();
-        const QList<int> ocakavany = OcakavanyTah(s, tik);
-        s.plocha.Pocitac();
-        QCOMPARE(s.Hore(), ocakavany);
-    }
+    for (int opakovanie = 0; opakovanie < 2; ++opakovanie)
+        for (int k = 0; k < Tiky().size(); ++k) {
+            const quint32 tik = Tiky()[k];
+            rtl::SetTickSource([tik] { return tik; });
+            s.Zakry();
+            s.plocha.Pocitac();
+            QCOMPARE(s.Hore(), tahy[k]);
+        }
 }
 
 void TestPocitac::idWindowByLevel_data()

@@ -1,5 +1,3 @@
-#include "dialogy.h"
-#include "fixtures.h"
 #include "rtl.h"
 
 #include <QtTest>
@@ -14,8 +12,6 @@ private slots:
     void longTextIsQuotedShort();
     void quoteCutsBetweenWholeCharacters_data();
     void quoteCutsBetweenWholeCharacters();
-    void errorReportText_data();
-    void errorReportText();
 };
 
 void TestRtl::strToInt_data()
@@ -122,25 +118,6 @@ void TestRtl::quoteCutsBetweenWholeCharacters()
         QCOMPARE(e.Message(), QStringLiteral("\"%1\" is an invalid integer").arg(citat));
         QCOMPARE(QString::fromUtf8(e.Message().toUtf8()), e.Message()); // no half of a pair
     }
-}
-
-void TestRtl::errorReportText_data()
-{
-    QTest::addColumn<QString>("sprava");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("full stop added") << "File not found"
-        << "File not found.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-    QTest::newRow("full stop kept") << "\"yes\" is not a valid boolean."
-        << "\"yes\" is not a valid boolean.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-    QTest::newRow("percent signs kept") << "%1 %2"
-        << "%1 %2.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-}
-
-void TestRtl::errorReportText()
-{
-    QFETCH(QString, sprava);
-    QFETCH(QString, text);
-    QCOMPARE(TextChyby(sprava), text);
 }
 
 QTEST_GUILESS_MAIN(TestRtl)

@@ -1,32 +1,10 @@
-#include "fixtures.h"
+#include "fixtures_okno.h"
 #include "ulozena_hra.h"
 #include "unit1.h"
 
 #include <QtTest>
 
 namespace {
-using Miesto = std::pair<int, int>; // column, row
-
-QPoint Stred(Miesto b)
-{
-    return QPoint(100 * b.first + 50, 100 * b.second + 50);
-}
-
-// Two cells of one id (rovnake) or of two ids, neither found.
-std::pair<Miesto, Miesto> Dvojica(bool rovnake)
-{
-    QList<Miesto> bunky;
-    for (int y = 0; y < Vyska; ++y)
-        for (int x = 0; x < Plocha->Sirka; ++x)
-            if (!Plocha->Karty[y][x].Najdene)
-                bunky << Miesto(x, y);
-    const auto id = [](Miesto b) { return Plocha->Karty[b.second][b.first].Oznacenie; };
-    for (Miesto b : bunky)
-        if (b != bunky.front() && (id(b) == id(bunky.front())) == rovnake)
-            return {bunky.front(), b};
-    return {};
-}
-
 // Each cell's id and found flag, rows top to bottom.
 QString IdANajdene()
 {
@@ -69,11 +47,13 @@ QString Volby(const TForm1& okno)
 }
 } // namespace
 
-class TestUkladanie : public QObject {
+class TestUkladanie : public TestOkna {
     Q_OBJECT
+public:
+    TestUkladanie() : TestOkna(Okno::Skryte) {}
+
 private slots:
     void init();
-    void cleanup();
     void saveAndLoadAGameInProgress();
     void loadSetsTurnAndMoveTime_data();
     void loadSetsTurnAndMoveTime();
@@ -85,57 +65,17 @@ private slots:
     void computerOnTurnMovesAtFirstRelease();
 
 private:
-    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
-    void Klikni(Miesto b);
     // The next dialog answers with this name; an empty one cancels it.
     void Dialog(const QString& meno);
     void Nahraj(const QString& meno);
 
-    std::unique_ptr<Priecinok> priecinok_;
-    std::unique_ptr<TForm1> okno_;
-    QStringList spravy_;
-    QStringList chyby_;
-    QList<int> pauzy_;
     QList<TFileDialog::Druh> dialogy_;
 };
 
 void TestUkladanie::init()
 {
-    VynulujStav();
-    spravy_.clear();
-    chyby_.clear();
-    pauzy_.clear();
+    TestOkna::init();
     dialogy_.clear();
-    SetShowMessage([this](const QString& s) { spravy_ << s; });
-    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
-    rtl::SetSleep([this](int ms) { pauzy_ << ms; });
-    priecinok_ = std::make_unique<Priecinok>();
-    okno_ = std::make_unique<TForm1>();
-}
-
-void TestUkladanie::cleanup()
-{
-    okno_.reset();
-    priecinok_.reset();
-    SetShowMessage({});
-    SetChybovaSprava({});
-    rtl::SetSleep({});
-    TFileDialog::SetNahrada({});
-}
-
-void TestUkladanie::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
-{
-    hraci->setChecked(true);
-    okno_->ui.ScrollBar1->setValue(uroven);
-    karty->setChecked(true);
-    velkost->setChecked(true);
-    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
-}
-
-void TestUkladanie::Klikni(Miesto b)
-{
-    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(b));
-    QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(b));
 }
 
 void TestUkladanie::Dialog(const QString& meno)
@@ -160,13 +100,13 @@ void TestUkladanie::saveAndLoadAGameInProgress()
 {
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 2, ui.RadioButton4, ui.RadioButton7);
-    const auto par = Dvojica(true);
+    const auto par = Par();
     Klikni(par.first);
     Klikni(par.second);
-    const auto nepar = Dvojica(false);
+    const auto nepar = Nepar();
     Klikni(nepar.first);
     Klikni(nepar.second);
-    Klikni(Dvojica(false).first);
+    Klikni(Nepar().first);
     QCOMPARE(PocetOtocenych(), 1);
     QVERIFY(!KtoHra);
     const QString ulozene = IdANajdene();
@@ -275,10 +215,10 @@ void TestUkladanie::failedLoadLeavesWindowAsItWas()
     if (!riadky.isEmpty())
         Zapis(QStringLiteral("hra.txt"), riadky);
     NovaHra(okno_->ui.RadioButton2, 2, okno_->ui.RadioButton4, okno_->ui.RadioButton6);
-    const auto par = Dvojica(true);
+    const auto par = Par();
     Klikni(par.first);
     Klikni(par.second);
-    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Dvojica(false).first));
+    QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Nepar().first));
     const QString pred = Stav(*okno_);
     const QImage obrazok = okno_->ui.Image4->Obrazok();
     Nahraj(QStringLiteral("hra.txt"));

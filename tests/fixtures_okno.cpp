@@ -1,0 +1,98 @@
+#include "fixtures_okno.h"
+
+#include <QtTest>
+
+void VynulujStav()
+{
+    Plocha.reset();
+    Sirka = Cas = Hraci = Skore1 = Skore2 = Interval = Uroven = 0;
+    Sorvik.clear();
+    KtoHra = false;
+    Sekundy = 0;
+}
+
+QPoint Stred(Miesto b)
+{
+    return QPoint(100 * b.x() + 50, 100 * b.y() + 50);
+}
+
+QList<Miesto> Nenajdene()
+{
+    QList<Miesto> bunky;
+    for (int y = 0; y < Vyska; ++y)
+        for (int x = 0; x < Plocha->Sirka; ++x)
+            if (!Plocha->Karta(x, y).Najdene)
+                bunky << Miesto(x, y);
+    return bunky;
+}
+
+const TZaznam& Karta(Miesto b)
+{
+    return Plocha->Karta(b.x(), b.y());
+}
+
+std::pair<Miesto, Miesto> Par()
+{
+    const QList<Miesto> bunky = Nenajdene();
+    for (Miesto b : bunky)
+        if (b != bunky.front() && Karta(b).Oznacenie == Karta(bunky.front()).Oznacenie)
+            return {bunky.front(), b};
+    return {};
+}
+
+std::pair<Miesto, Miesto> Nepar()
+{
+    const QList<Miesto> bunky = Nenajdene();
+    for (Miesto b : bunky)
+        if (Karta(b).Oznacenie != Karta(bunky.front()).Oznacenie)
+            return {bunky.front(), b};
+    return {};
+}
+
+void TestOkna::init()
+{
+    VynulujStav();
+    spravy_.clear();
+    chyby_.clear();
+    pauzy_.clear();
+    SetChybovaSprava([this](const QString& s) { chyby_ << s; });
+    if (nahrady_) {
+        SetShowMessage([this](const QString& s) { spravy_ << s; });
+        rtl::SetSleep([this](int ms) { pauzy_ << ms; });
+    }
+    if (druhOkna_ == Okno::Ziadne)
+        return;
+    priecinok_ = std::make_unique<Priecinok>();
+    okno_ = std::make_unique<TForm1>();
+    if (druhOkna_ == Okno::Ukazane) {
+        okno_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+    }
+}
+
+void TestOkna::cleanup()
+{
+    okno_.reset();
+    priecinok_.reset();
+    SetShowMessage({});
+    SetChybovaSprava({});
+    rtl::SetSleep({});
+    rtl::SetTickSource({});
+    TFileDialog::SetNahrada({});
+    VynulujStav();
+}
+
+void TestOkna::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
+{
+    hraci->setChecked(true);
+    okno_->ui.ScrollBar1->setValue(uroven);
+    karty->setChecked(true);
+    velkost->setChecked(true);
+    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
+}
+
+void TestOkna::Klikni(Miesto b, Qt::MouseButton tlacidlo)
+{
+    QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
+    QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
+}
