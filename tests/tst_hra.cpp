@@ -14,10 +14,6 @@ int NaTahu()
     return KtoHra ? 1 : 2;
 }
 
-int PocetOtocenych()
-{
-    return Plocha->PocetOtocenych();
-}
 } // namespace
 
 class TestHra : public TestOkna {
@@ -92,7 +88,7 @@ void TestHra::newGameTakesOptions()
     QCOMPARE(Plocha->Uroven, uroven);
     QCOMPARE(Plocha->Cas, cas);
     QCOMPARE(Nenajdene().size(), 4 * sirka);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(KtoHra);
     QCOMPARE(Uroven, 0);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Počítač")); // left for the first press to set
@@ -135,7 +131,7 @@ void TestHra::wholeTwoPlayerGame()
             ++tahy;
             QCOMPARE(NaTahu(), 3 - predtym);
             QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
-            QCOMPARE(PocetOtocenych(), 0);
+            QCOMPARE(Plocha->PocetOtocenych(), 0);
         }
         QVERIFY(spravy_.isEmpty());
         Tah(Par());
@@ -204,7 +200,7 @@ void TestHra::pressMapsToCell()
     NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, bod);
     QVERIFY(Karta(Miesto(bunka.x(), bunka.y())).Otocene);
-    QCOMPARE(PocetOtocenych(), 1);
+    QCOMPARE(Plocha->PocetOtocenych(), 1);
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, bod);
 }
 
@@ -213,7 +209,7 @@ void TestHra::onlyLeftPressTurns()
     NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
     for (Qt::MouseButton tlacidlo : {Qt::RightButton, Qt::MiddleButton}) {
         Klikni(Miesto(2, 2), tlacidlo);
-        QCOMPARE(PocetOtocenych(), 0);
+        QCOMPARE(Plocha->PocetOtocenych(), 0);
         QVERIFY(!okno_->Timer1->Enabled());
     }
     // A release of another button still settles two face-up cards.
@@ -223,7 +219,7 @@ void TestHra::onlyLeftPressTurns()
     QTest::mousePress(okno_->ui.Image4, Qt::RightButton, {}, Stred(nepar.second));
     QTest::mouseRelease(okno_->ui.Image4, Qt::RightButton, {}, Stred(nepar.second));
     QVERIFY(!KtoHra);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
 }
 
 void TestHra::pressOnFoundCellOnlyStartsTimer()
@@ -233,7 +229,7 @@ void TestHra::pressOnFoundCellOnlyStartsTimer()
     Tah(par);
     Caption(okno_->ui.Label8, QStringLiteral("x"));
     Klikni(par.first);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(Karta(par.first).Najdene);
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Hráč 1"));
     QVERIFY(okno_->Timer1->Enabled());
@@ -247,7 +243,7 @@ void TestHra::finishedBoardTurnsNothing()
         Tah(Par());
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Miesto(1, 1)));
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(okno_->Timer1->Enabled());
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred(Miesto(1, 1)));
     QCOMPARE(spravy_.size(), 2);
@@ -263,7 +259,7 @@ void TestHra::newGameInTheMiddleOfAMove()
     const TPlocha* stara = Plocha.get();
     NovaHra(ui.RadioButton2, 1, ui.RadioButton4, ui.RadioButton7);
     QVERIFY(Plocha.get() != stara);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QCOMPARE(Nenajdene().size(), 28);
     QCOMPARE(Skore1, 0);
     QCOMPARE(ui.Label5->text(), QStringLiteral("0"));
@@ -315,7 +311,7 @@ void TestHra::failedNewGameChangesNothing()
     QCOMPARE(chyby_, QStringList{QStringLiteral("Unable to open file \"%1\"").arg(chyba)});
     QCOMPARE(Plocha.get(), stara);
     QCOMPARE(Plocha->Sirka, 5);
-    QCOMPARE(PocetOtocenych(), 1);
+    QCOMPARE(Plocha->PocetOtocenych(), 1);
     QCOMPARE(Nenajdene().size(), 18);
     QCOMPARE(popis(), pred);
     QVERIFY(okno_->Timer1->Enabled());
@@ -417,7 +413,7 @@ void TestHra::commandsWaitOutThePause()
         QTRY_VERIFY(Plocha.get() != stara);
         QVERIFY(KtoHra);
         QCOMPARE(Skore1, 0);
-        QCOMPARE(PocetOtocenych(), 0);
+        QCOMPARE(Plocha->PocetOtocenych(), 0);
         QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 2"));
         return;
     }
@@ -433,7 +429,7 @@ void TestHra::commandsWaitOutThePause()
         QCOMPARE(Skore1, 2);
         QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
     }
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
 }
 
 QTEST_MAIN(TestHra)

@@ -10,14 +10,6 @@
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
 
-namespace {
-int PocetOtocenych()
-{
-    return Plocha->PocetOtocenych();
-}
-
-} // namespace
-
 class TestKlavesnica : public TestOkna {
     Q_OBJECT
 public:
@@ -142,7 +134,7 @@ void TestKlavesnica::wholeGameByKeys()
             Otoc(nepar.second);
             ++tahy;
             QCOMPARE(ui.Label8->text(), KtoHra ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
-            QCOMPARE(PocetOtocenych(), 0);
+            QCOMPARE(Plocha->PocetOtocenych(), 0);
         }
         const auto par = Par();
         Otoc(par.first);
@@ -176,7 +168,7 @@ void TestKlavesnica::gameAgainstComputerByKeys()
         Otoc(tah.first);
         Otoc(tah.second);
         QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
-        QCOMPARE(PocetOtocenych(), 0);
+        QCOMPARE(Plocha->PocetOtocenych(), 0);
     }
     QCOMPARE(nezhody, 2);
     QCOMPARE(Skore1 + Skore2, 10);
@@ -212,7 +204,7 @@ void TestKlavesnica::arrowsStopAtEdges()
         Klaves(Qt::Key(k));
     auto* klavesnica = ui.Image4->findChild<TKlavesnica*>();
     QCOMPARE(klavesnica->Kurzor(), kurzor);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     // A narrower new game pulls the frame back onto the board.
     ui.RadioButton6->setChecked(true);
     QTest::mouseClick(ui.Button1, Qt::LeftButton);
@@ -248,7 +240,7 @@ void TestKlavesnica::keyOnFaceUpOrFoundCardDoesWhatAPressDoes()
     QVERIFY(Karta(par.first).Najdene);
     Caption(ui.Label8, QStringLiteral("x"));
     Otoc(par.first);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
     QVERIFY(okno_->Timer1->Enabled());
 
@@ -256,7 +248,7 @@ void TestKlavesnica::keyOnFaceUpOrFoundCardDoesWhatAPressDoes()
     Otoc(ina);
     Caption(ui.Label8, QStringLiteral("x"));
     Otoc(ina);
-    QCOMPARE(PocetOtocenych(), 1);
+    QCOMPARE(Plocha->PocetOtocenych(), 1);
     QVERIFY(Karta(ina).Otocene);
     QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
     QCOMPARE(pauzy_.size(), 1);
@@ -277,7 +269,7 @@ void TestKlavesnica::keyDuringPauseWaits()
     Otoc(tretia); // the frame on the third card; a second key changes nothing
     Klaves(Qt::Key_Escape);
     Plocha->OtocSpat();
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     okno_->Timer1->SetEnabled(false);
 
     // The mismatch is turned by the action a reader offers, the third card by a real key.

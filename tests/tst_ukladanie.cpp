@@ -15,11 +15,6 @@ QString IdANajdene()
     return bunky.join(u' ');
 }
 
-int PocetOtocenych()
-{
-    return Plocha->PocetOtocenych();
-}
-
 // Everything of the window and the board that a load may change, as one text.
 QString Stav(const TForm1& okno)
 {
@@ -107,7 +102,7 @@ void TestUkladanie::saveAndLoadAGameInProgress()
     Klikni(nepar.first);
     Klikni(nepar.second);
     Klikni(Nepar().first);
-    QCOMPARE(PocetOtocenych(), 1);
+    QCOMPARE(Plocha->PocetOtocenych(), 1);
     QVERIFY(!KtoHra);
     const QString ulozene = IdANajdene();
 
@@ -131,7 +126,7 @@ void TestUkladanie::saveAndLoadAGameInProgress()
                             "Sekundy=7 Timer=1 Image4=700\n"
                             "7|1|0|Hráč 2"));
     QCOMPARE(IdANajdene(), ulozene);
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 7; ++x)
             QCOMPARE(Plocha->Karty[y][x].Bmp->pixel(50, 50), FarbaTvare(Plocha->Karty[y][x].Oznacenie));
@@ -264,7 +259,7 @@ void TestUkladanie::computerOnTurnMovesAtFirstRelease()
     Nahraj(QStringLiteral("hra.txt"));
     QCOMPARE(okno_->ui.Label8->text(), QStringLiteral("Počítač"));
     QTest::mousePress(okno_->ui.Image4, Qt::LeftButton, {}, Stred({0, 0}));
-    QCOMPARE(PocetOtocenych(), 0);
+    QCOMPARE(Plocha->PocetOtocenych(), 0);
     QVERIFY(pauzy_.isEmpty());
     QTest::mouseRelease(okno_->ui.Image4, Qt::LeftButton, {}, Stred({0, 0}));
     QVERIFY(chyby_.isEmpty());
