@@ -61,8 +61,12 @@ class HraKlavesnicou:
                 self.mena[b] = druhe
                 self.nezhody += 1
                 if self.pocitac:
-                    # after the pause the computer is on turn, then the turn comes back
-                    okno.cakaj(lambda: self.oznam() == "Na ťahu je Počítač", "the computer's turn")
+                    # after the pause the computer is on turn, then the turn comes back; a
+                    # pair the computer finds at once replaces the turn notice before a poll
+                    # may see it, so its own notice counts as the computer's turn too
+                    okno.cakaj(lambda: (self.oznam() or "").startswith(
+                                   ("Na ťahu je Počítač", "Počítač našiel pár")),
+                               "the computer's turn")
                     okno.cakaj(lambda: self.oznam() == "Na ťahu je Hráč 1" or self.s.prvky("alert"),
                                "player 1's turn after the computer's", 30)
                 else:
