@@ -73,10 +73,12 @@ QImage PlochaNaCisto(const QImage& stara, const QRect& obraz)
     QImage nova(stara.size(), stara.format());
     nova.setDevicePixelRatio(stara.devicePixelRatio());
     const QRect cela = QRectF(QPointF(0, 0), stara.deviceIndependentSize()).toAlignedRect();
-    QPainter p(&nova);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setClipRegion(QRegion(cela).subtracted(obraz.adjusted(0, 0, -1, -1)));
-    p.drawImage(0, 0, stara);
+    {
+        QPainter p(&nova);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setClipRegion(QRegion(cela).subtracted(obraz.adjusted(0, 0, -1, -1)));
+        p.drawImage(0, 0, stara);
+    }
     return nova;
 }
 } // namespace
