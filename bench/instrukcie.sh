@@ -2,21 +2,25 @@
 # Instruction counts (valgrind's callgrind) of the start-up benchmark's two programs: from main
 # until the window idles, and for the game one "Nová hra" at 9 x 4 (the handler and all it
 # calls). Counts are steady from run to run, unlike times. Not a test: it fails nothing.
-#   bench/instrukcie.sh      (builds build-meranie/ and build-bench/ first, as meraj.sh does)
+#   bench/instrukcie.sh [RATIO]   (builds build-meranie/ and build-bench/ first, as meraj.sh does)
+# RATIO (default 1) is the device pixel ratio, set through QT_SCALE_FACTOR; the screen and the
+# clicks are scaled with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+pomer=${1:-1}
 cmake -S . -B build-meranie -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=OFF >/dev/null
 cmake --build build-meranie -j2 --target project1 >/dev/null
 cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-bench -j2 >/dev/null
 
 vysledky=$(mktemp -d)
-exec 3< <(Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
+exec 3< <(Xvfb -displayfd 4 -screen 0 $((1280 * pomer))x$((800 * pomer))x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
 read -r _ xvfb <&3
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$vysledky"' EXIT
 read -t 10 -r cislo <&3
 export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+if ((pomer != 1)); then export QT_SCALE_FACTOR=$pomer; fi
 
 # Runs a program under callgrind for $1 seconds (the window is idle well before), then ends it;
 # prints the instructions counted.
@@ -33,16 +37,16 @@ spocitaj() {
 
 # The window stands at (117, 25), where it places itself; "9x4", then "Nová hra".
 klikni_9x4() {
-  xdotool mousemove 1036 555 click 1
+  xdotool mousemove $((1036 * pomer)) $((555 * pomer)) click 1
   sleep 2
-  xdotool mousemove 1122 593 click 1
+  xdotool mousemove $((1122 * pomer)) $((593 * pomer)) click 1
 }
 
 hra=$(cd build-meranie && spocitaj 25 "$vysledky/hra.out" --toggle-collect=main ./project1)
 minimalne=$(cd build-meranie && spocitaj 25 "$vysledky/min.out" --toggle-collect=main ../build-bench/minimalne_okno)
 nova=$(cd build-meranie && KLIKNI=klikni_9x4 spocitaj 25 "$vysledky/nova.out" --collect-atstart=no \
          '--toggle-collect=TForm1::Button1Click()' ./project1)
-printf '%-40s %14s\n' "instructions" "count"
+printf '%-40s %14s\n' "instructions at ratio $pomer" "count"
 printf '%-40s %14s\n' "game, main until idle" "$hra"
 printf '%-40s %14s\n' "minimal Qt program, main until idle" "$minimalne"
 printf '%-40s %14s\n' "game, one Nová hra at 9 x 4" "$nova"

@@ -84,6 +84,12 @@ void TestHra::newGameTakesOptions()
     QCOMPARE(Sorvik, QStringLiteral("sorvik%1.bmp").arg(sada));
     QCOMPARE(Sirka, sirka);
     QCOMPARE(ui.Image4->width(), 100 * sirka);
+    // Beyond the board, up to the surface's far corner, the surface stays as it was: white.
+    const QImage& obraz = ui.Image4->Obrazok();
+    QCOMPARE(obraz.size(), QSize(902, 400));
+    for (const QPoint& p : {Stred(Miesto(sirka, 0)), QPoint(901, 0), QPoint(901, 399)})
+        if (obraz.rect().contains(p))
+            QCOMPARE(obraz.pixel(p), kBiela);
     QCOMPARE(Plocha->Sirka, sirka);
     QCOMPARE(Plocha->Uroven, uroven);
     QCOMPARE(Plocha->Cas, cas);

@@ -2,6 +2,8 @@
 // settles the pair, and the side on turn is KtoHra.
 #include "unit1.h"
 
+#include <QPainter>
+
 namespace {
 QString VysledokHry()
 {
@@ -51,6 +53,25 @@ Volby PrecitajVolby(const Ui::TForm1& ui)
         v.Sirka = 9;
     return v;
 }
+
+// A surface of the same size and ratio as `stara` for a new board to be drawn on, holding the
+// old pixels beyond the image `obraz`; the caller paints the image's own area white, as the old
+// board does. Only what lies beyond is copied (a strip two pixels wide at 9 columns), not the
+// whole surface, most of which the new board paints over. The copied area reaches one pixel
+// into the image, so that rounding at a fractional ratio leaves no gap between the two.
+QImage PovrchNaCisto(const QImage& stara, const QRect& obraz)
+{
+    QImage nova(stara.size(), stara.format());
+    nova.setDevicePixelRatio(stara.devicePixelRatio());
+    const QRect cela = QRectF(QPointF(0, 0), stara.deviceIndependentSize()).toAlignedRect();
+    {
+        QPainter p(&nova);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setClipRegion(QRegion(cela).subtracted(obraz.adjusted(0, 0, -1, -1)));
+        p.drawImage(0, 0, stara);
+    }
+    return nova;
+}
 } // namespace
 
 // A new game takes effect entirely or not at all. The new board is dealt and drawn on a copy of
@@ -62,7 +83,7 @@ void TForm1::Button1Click()
 {
     const Volby volby = PrecitajVolby(ui);
     TCanvas* canvas = ui.Image4->Canvas();
-    QImage naCisto = canvas->Povrch();
+    QImage naCisto = PovrchNaCisto(canvas->Povrch(), ui.Image4->rect());
     TCanvas stranou(naCisto);
     stranou.Brush = canvas->Brush;
     stranou.Pen = canvas->Pen;
