@@ -8,10 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pomer=${1:-1}
-cmake -S . -B build-meranie -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=OFF >/dev/null
-cmake --build build-meranie -j2 --target project1 >/dev/null
-cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-bench -j2 >/dev/null
+bench/postav.sh
 
 vysledky=$(mktemp -d)
 exec 3< <(Xvfb -displayfd 4 -screen 0 $((1280 * pomer))x$((800 * pomer))x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
