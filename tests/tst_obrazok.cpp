@@ -20,6 +20,8 @@ private slots:
     void unreadablePictures();
     void bmpRowOrderAndPadding_data();
     void bmpRowOrderAndPadding();
+    void largeBmpEveryRowInPlace_data();
+    void largeBmpEveryRowInPlace();
     void sizeBound_data();
     void sizeBound();
     void specialFilesAreRefused_data();
@@ -131,6 +133,72 @@ void TestObrazok::bmpRowOrderAndPadding()
     QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
 }
 
+namespace {
+// `obrazok` as a 24-bit BI_RGB file, rows padded to four bytes, in either row order.
+QByteArray Bmp24(const QImage& obrazok, bool zhoraNadol)
+{
+    QByteArray pixely;
+    for (int i = 0; i < obrazok.height(); ++i) {
+        const int y = zhoraNadol ? i : obrazok.height() - 1 - i;
+        for (int x = 0; x < obrazok.width(); ++x) {
+            const QRgb p = obrazok.pixel(x, y);
+            pixely += char(qBlue(p));
+            pixely += char(qGreen(p));
+            pixely += char(qRed(p));
+        }
+        pixely += QByteArray((4 - obrazok.width() * 3 % 4) % 4, '\0');
+    }
+    QByteArray h(54, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(54 + pixely.size(), h.data() + 2);
+    qToLittleEndian<quint32>(54, h.data() + 10);
+    qToLittleEndian<quint32>(40, h.data() + 14);
+    qToLittleEndian<qint32>(obrazok.width(), h.data() + 18);
+    qToLittleEndian<qint32>(zhoraNadol ? -obrazok.height() : obrazok.height(), h.data() + 22);
+    qToLittleEndian<quint16>(1, h.data() + 26);
+    qToLittleEndian<quint16>(24, h.data() + 28);
+    return h + pixely;
+}
+
+// Every pixel differs from its neighbours, in each of its colours.
+QImage Vzor(QSize velkost)
+{
+    QImage obrazok(velkost, QImage::Format_RGB32);
+    for (int y = 0; y < velkost.height(); ++y) {
+        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
+        for (int x = 0; x < velkost.width(); ++x)
+            riadok[x] = qRgb(x % 251, (x + y) % 256, (x * 7 + y * 3) % 253);
+    }
+    return obrazok;
+}
+} // namespace
+
+void TestObrazok::largeBmpEveryRowInPlace_data()
+{
+    QTest::addColumn<QSize>("velkost");
+    QTest::addColumn<bool>("zhoraNadol");
+    // 101 pixels pad each row by one byte; 700 such rows fill several pieces of the read, the
+    // last one short.
+    QTest::newRow("odd width, bottom-up") << QSize(101, 700) << false;
+    QTest::newRow("odd width, top-down") << QSize(101, 700) << true;
+    QTest::newRow("card set, top-down") << QSize(1800, 100) << true;
+}
+
+// A picture whose pixels take more than one read lands with every row in its place.
+void TestObrazok::largeBmpEveryRowInPlace()
+{
+    QFETCH(QSize, velkost);
+    QFETCH(bool, zhoraNadol);
+    Priecinok priecinok(false);
+    const QImage vzor = Vzor(velkost);
+    QFile subor(QStringLiteral("velky.bmp"));
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    subor.write(Bmp24(vzor, zhoraNadol));
+    subor.close();
+    QCOMPARE(rtl::NacitajBmp(QStringLiteral("velky.bmp")), vzor);
+}
+
 void TestObrazok::sizeBound_data()
 {
     QTest::addColumn<QSize>("velkost");
@@ -153,14 +221,7 @@ void TestObrazok::sizeBound()
     QFETCH(QImage::Format, format);
     QFETCH(bool, precitany);
     Priecinok priecinok(false);
-    QImage obrazok(velkost, QImage::Format_RGB32);
-    // Every pixel differs from its neighbours, in each of its colours.
-    for (int y = 0; y < velkost.height(); ++y) {
-        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
-        for (int x = 0; x < velkost.width(); ++x)
-            riadok[x] = qRgb(x % 251, (x + y) % 256, (x * 7 + y * 3) % 253);
-    }
-    const QImage ulozeny = obrazok.convertToFormat(format);
+    const QImage ulozeny = Vzor(velkost).convertToFormat(format);
     QVERIFY(ulozeny.save(QStringLiteral("velky.bmp"), "BMP"));
     try {
         const QImage precitane = rtl::NacitajBmp(QStringLiteral("velky.bmp"));

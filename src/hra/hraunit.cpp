@@ -9,12 +9,30 @@
 
 TKarty Pole;
 
+namespace {
+// The pixels of `r` within `obrazok`. A rectangle that lies wholly inside a 32-bit picture is
+// shared with it, not copied: the face keeps the strip's pixels alive and reads them in place,
+// so the faces of a card set cost no memory of their own. No one draws on a face, and a change
+// to the strip itself would leave the shared pixels as they were.
+QImage Vyrez(const QImage& obrazok, const QRect& r)
+{
+    const QImage pas = obrazok.convertToFormat(QImage::Format_RGB32);
+    if (!pas.rect().contains(r))
+        return pas.copy(r);
+    auto* drzitel = new QImage(pas);
+    // The writable form of the constructor, so that giving the face its ratio does not copy it;
+    // the face is only ever read.
+    auto* data = const_cast<uchar*>(drzitel->constScanLine(r.y())) + r.x() * 4;
+    return QImage(data, r.width(), r.height(), drzitel->bytesPerLine(), QImage::Format_RGB32,
+                  [](void* d) { delete static_cast<QImage*>(d); }, drzitel);
+}
+} // namespace
+
 std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer)
 {
     const int strana = VelkostKarty * pas.Mierka;
     return std::make_unique<TBitmap>(
-        NaPomer(pas.Obrazok.convertToFormat(QImage::Format_RGB32).copy(strana * k, 0, strana, strana),
-                QSize(VelkostKarty, VelkostKarty), pomer));
+        NaPomer(Vyrez(pas.Obrazok, QRect(strana * k, 0, strana, strana)), QSize(VelkostKarty, VelkostKarty), pomer));
 }
 
 // Row-major order: rows top to bottom, columns left to right; every rule of the board counts so.

@@ -1,8 +1,8 @@
-// BMP files as the game reads them. The header is read and checked first; then exactly the bytes
+// BMP files as the game reads them. The header is read and checked first; then only the bytes
 // the picture needs, from a regular file only, so a pipe, a device or a picture that claims
 // millions of pixels costs neither time nor memory. An uncompressed 24-bit picture, which every
-// card set and card back is, goes straight into the board's 32-bit format in one pass; every
-// other kind goes to Qt's general reader.
+// card set and card back is, goes straight into the board's 32-bit format in one pass, a few
+// rows at a time; every other kind goes whole to Qt's general reader.
 #include "obrazok.h"
 
 #include "subor.h"
@@ -80,31 +80,50 @@ quint32 Slovo(const uchar* z)
     return qFromLittleEndian(slovo);
 }
 
-// Blue, green, red, rows padded to four bytes: one pass into 0xffRRGGBB, bottom-up rows turned
-// over on the way. Three little-endian words hold four pixels.
-QImage Bgr24(const Hlavicka& h, const uchar* pixely)
+// The kind every card set and card back is, read by the game's own fast path.
+bool JeBgr24(const Hlavicka& h)
+{
+    return h.bity == 24 && h.kompresia == kRgb;
+}
+
+// One row of blue, green, red into 0xffRRGGBB. Three little-endian words hold four pixels.
+void RiadokBgr24(const uchar* z, quint32* kam, int sirka)
+{
+    constexpr quint32 kNepriehladny = 0xff000000u;
+    quint32* const koniecStvoric = kam + (sirka & ~3);
+    quint32* const koniec = kam + sirka;
+    for (; kam != koniecStvoric; kam += 4, z += 12) {
+        const quint32 a = Slovo(z), b = Slovo(z + 4), c = Slovo(z + 8);
+        kam[0] = kNepriehladny | a;
+        kam[1] = kNepriehladny | a >> 24 | b << 8;
+        kam[2] = kNepriehladny | b >> 16 | c << 16;
+        kam[3] = kNepriehladny | c >> 8;
+    }
+    for (; kam != koniec; ++kam, z += 3)
+        *kam = kNepriehladny | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
+}
+
+// A 24-bit picture's rows, padded to four bytes, in one pass into 32-bit RGB, bottom-up rows
+// turned over on the way. `citaj(kam, prvy, pocet)` fills `kam` with the file's rows
+// prvy .. prvy+pocet-1 and answers false when it cannot; it is asked for no more than `davka`
+// bytes at a time.
+template <class Citanie>
+QImage Bgr24(const Hlavicka& h, qint64 davka, Citanie&& citaj)
 {
     QImage obrazok(int(h.sirka), int(h.vyska), QImage::Format_RGB32);
     if (obrazok.isNull())
         return {};
-    constexpr quint32 kNepriehladny = 0xff000000u;
     const qint64 riadok = h.Riadok();
-    const int sirka = int(h.sirka);
     const int vyska = int(h.vyska);
-    for (int i = 0; i < vyska; ++i) {
-        const uchar* z = pixely + riadok * i;
-        auto* kam = reinterpret_cast<quint32*>(obrazok.scanLine(h.zhoraNadol ? i : vyska - 1 - i));
-        quint32* const koniecStvoric = kam + (sirka & ~3);
-        quint32* const koniec = kam + sirka;
-        for (; kam != koniecStvoric; kam += 4, z += 12) {
-            const quint32 a = Slovo(z), b = Slovo(z + 4), c = Slovo(z + 8);
-            kam[0] = kNepriehladny | a;
-            kam[1] = kNepriehladny | a >> 24 | b << 8;
-            kam[2] = kNepriehladny | b >> 16 | c << 16;
-            kam[3] = kNepriehladny | c >> 8;
-        }
-        for (; kam != koniec; ++kam, z += 3)
-            *kam = kNepriehladny | quint32(z[2]) << 16 | quint32(z[1]) << 8 | z[0];
+    const int naRaz = int(qBound<qint64>(1, davka / riadok, h.vyska));
+    for (int prvy = 0; prvy < vyska; prvy += naRaz) {
+        const int pocet = qMin(naRaz, vyska - prvy);
+        const uchar* z = citaj(prvy, pocet);
+        if (!z)
+            return {};
+        for (int i = prvy; i < prvy + pocet; ++i, z += riadok)
+            RiadokBgr24(z, reinterpret_cast<quint32*>(obrazok.scanLine(h.zhoraNadol ? i : vyska - 1 - i)),
+                        int(h.sirka));
     }
     return obrazok;
 }
@@ -118,8 +137,11 @@ QImage Dekoduj(const uchar* d, qint64 n)
     // Qt's reader would make up the rows that a cut file lacks.
     if (h->Nekomprimovany() && n < h->Potrebne())
         return {};
-    if (h->bity == 24 && h->kompresia == kRgb)
-        return Bgr24(*h, d + h->zaciatok);
+    if (JeBgr24(*h)) {
+        const uchar* pixely = d + h->zaciatok;
+        return Bgr24(*h, h->Riadok() * h->vyska,
+                     [&](int prvy, int) { return pixely + h->Riadok() * prvy; });
+    }
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(d), qsizetype(n));
     QBuffer zdroj(&data);
     zdroj.open(QIODevice::ReadOnly);
@@ -158,27 +180,46 @@ qint64 Citaj(int fd, uchar* kam, qint64 n, qint64 od)
     return precitane;
 }
 
-// The bytes a picture of the current folder needs, by the exact bytes of its name; empty when
-// it is no regular file or no picture the game can hold.
-QByteArray PotrebneBajty(const QByteArray& cesta)
+// A 24-bit picture of an open file: its rows are read a few at a time into one small buffer
+// and turned into 32-bit pixels from there, so that no copy of the whole file is ever made.
+QImage Bgr24ZoSuboru(int fd, const Hlavicka& h, qint64 velkostSuboru)
+{
+    // Qt's reader would make up the rows that a cut file lacks.
+    if (velkostSuboru < h.Potrebne())
+        return {};
+    constexpr qint64 kDavka = 64 * 1024;
+    const qint64 riadok = h.Riadok();
+    const qint64 naRaz = qBound<qint64>(1, kDavka / riadok, h.vyska);
+    const std::unique_ptr<uchar[]> buffer(new uchar[size_t(naRaz * riadok)]);
+    return Bgr24(h, kDavka, [&](int prvy, int pocet) -> const uchar* {
+        const qint64 n = pocet * riadok;
+        return Citaj(fd, buffer.get(), n, h.zaciatok + prvy * riadok) == n ? buffer.get() : nullptr;
+    });
+}
+
+// A picture of the current folder by the exact bytes of its name; null when it is no regular
+// file or no picture the game can hold.
+QImage CitajSubor(const QByteArray& cesta)
 {
     // Non-blocking, or the opening of a pipe would wait for a writer for ever.
     const Deskriptor subor(::open(cesta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (subor.fd < 0 || ::fstat(subor.fd, &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    QByteArray data(qsizetype(qMin<qint64>(kDlzkaHlavicky, info.st_size)), Qt::Uninitialized);
-    auto* d = reinterpret_cast<uchar*>(data.data());
-    const std::optional<Hlavicka> h = CitajHlavicku(d, Citaj(subor.fd, d, data.size(), 0));
+    uchar hlavicka[kDlzkaHlavicky];
+    const qint64 uvod = Citaj(subor.fd, hlavicka, qMin<qint64>(kDlzkaHlavicky, info.st_size), 0);
+    const std::optional<Hlavicka> h = CitajHlavicku(hlavicka, uvod);
     if (!h)
         return {};
+    if (JeBgr24(*h))
+        return Bgr24ZoSuboru(subor.fd, *h, info.st_size);
+    // Every other kind goes whole to the general decoder, with no more bytes than it can need.
     const qint64 potrebne = qMin<qint64>(h->Potrebne(), info.st_size);
-    data.resize(qsizetype(potrebne));
-    d = reinterpret_cast<uchar*>(data.data());
-    const qint64 zvysok = potrebne - kDlzkaHlavicky;
-    if (zvysok > 0 && Citaj(subor.fd, d + kDlzkaHlavicky, zvysok, kDlzkaHlavicky) != zvysok)
+    QByteArray data(qsizetype(potrebne), Qt::Uninitialized);
+    auto* d = reinterpret_cast<uchar*>(data.data());
+    if (Citaj(subor.fd, d, potrebne, 0) != potrebne)
         return {};
-    return data;
+    return Dekoduj(d, potrebne);
 }
 
 // No picture of the game has a control character in its name, and a NUL would cut the name.
@@ -219,8 +260,7 @@ QImage NacitajBmp(const QString& meno)
 {
     if (meno.isEmpty() || MaRiadiaciZnak(meno))
         NedaSaOtvorit(meno);
-    const QByteArray data = PotrebneBajty(subor::Bajty(NajdiSubor(meno)));
-    QImage obrazok = Dekoduj(reinterpret_cast<const uchar*>(data.constData()), data.size());
+    QImage obrazok = CitajSubor(subor::Bajty(NajdiSubor(meno)));
     if (obrazok.isNull())
         NedaSaOtvorit(meno);
     return obrazok;
