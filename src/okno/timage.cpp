@@ -5,23 +5,21 @@
 
 #include <cmath>
 
+// The surface waits until it is needed (TCanvas::Odloz): the board drawn before the first frame
+// goes straight onto the screen.
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        povrch_ = NovyPovrch(size());
         canvas_ = std::make_unique<TCanvas>(povrch_);
+        canvas_->Odloz(size(), devicePixelRatioF());
         canvas_->PriZmene = [this] { update(); };
     }
     return canvas_.get();
 }
 
-QImage TImage::NovyPovrch(QSize velkost) const
+const QImage& TImage::Obrazok() const
 {
-    const qreal pomer = devicePixelRatioF();
-    QImage povrch(velkost * pomer, QImage::Format_RGB32);
-    povrch.setDevicePixelRatio(pomer);
-    povrch.fill(Qt::white);
-    return povrch;
+    return canvas_ ? canvas_->Povrch() : povrch_;
 }
 
 namespace {
@@ -40,9 +38,8 @@ bool MozeZmenitPomer(QEvent::Type typ)
 bool TImage::event(QEvent* udalost)
 {
     const bool vysledok = QWidget::event(udalost);
-    if (MozeZmenitPomer(udalost->type()) && canvas_
-        && povrch_.devicePixelRatio() != devicePixelRatioF()) {
-        povrch_ = NovyPovrch(povrch_.deviceIndependentSize().toSize());
+    if (MozeZmenitPomer(udalost->type()) && canvas_ && canvas_->Pomer() != devicePixelRatioF()) {
+        canvas_->Odloz(canvas_->Velkost(), devicePixelRatioF());
         emit PomerZmeneny();
         update();
     }
@@ -52,8 +49,8 @@ bool TImage::event(QEvent* udalost)
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!povrch_.isNull())
-        p.drawImage(0, 0, povrch_);
+    if (canvas_)
+        canvas_->Ukaz(p);
 }
 
 namespace {
