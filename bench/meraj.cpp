@@ -6,7 +6,8 @@
 //   - CPU time used over 5 s of idling after that;
 //   - with --klik: "Nová hra" is clicked, then a card is pressed, and the time from the press
 //     until the card's cell changes on the screen.
-// Prints one line of key=value pairs. Usage: meraj [--klik] program [args...]
+// With --snimok only the first frame and the memory are taken, and the program is ended at once.
+// Prints one line of key=value pairs. Usage: meraj [--klik | --snimok] program [args...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -170,10 +171,11 @@ int main(int argc, char* argv[])
 {
     int prvy = 1;
     const bool klik = argc > 1 && std::strcmp(argv[1], "--klik") == 0;
-    if (klik)
+    const bool lenSnimok = argc > 1 && std::strcmp(argv[1], "--snimok") == 0;
+    if (klik || lenSnimok)
         ++prvy;
     if (prvy >= argc) {
-        std::fprintf(stderr, "usage: meraj [--klik] program [args...]\n");
+        std::fprintf(stderr, "usage: meraj [--klik | --snimok] program [args...]\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -195,9 +197,12 @@ int main(int argc, char* argv[])
     };
     const double snimok = CasUstalenia(d, kde, start, 1500, 20000);
     const long pamat = Pamat(pid);
-    const double cpu0 = CasCpu(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    const double cpu = CasCpu(pid) - cpu0;
+    double cpu = -1;
+    if (!lenSnimok) {
+        const double cpu0 = CasCpu(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        cpu = CasCpu(pid) - cpu0;
+    }
     double otocenie = -1;
     if (klik && kde())
         otocenie = CasOtocenia(d, *kde());

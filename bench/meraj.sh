@@ -4,10 +4,12 @@
 # and range of the time to the first complete frame, of the peak resident memory and of the CPU
 # time used in 5 s of idling, and for the game the time from a press on a card until its face
 # is on the screen. Not a test: it fails nothing.
-#   bench/meraj.sh [N]       (default 9; builds build-meranie/ and build-bench/ first)
+#   bench/meraj.sh [N] [snimok]   (default 9; builds build-meranie/ and build-bench/ first)
+# With "snimok" only the first frame and the memory are measured, at about 2 s a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-9}
+if [[ ${2:-} == snimok ]]; then hra=--snimok min=--snimok; else hra=--klik min=; fi
 bench/postav.sh
 
 vysledky=$(mktemp -d)
@@ -19,8 +21,8 @@ export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
 unset QT_QPA_PLATFORM
 
 for i in $(seq "$n"); do
-  (cd build-meranie && ../build-bench/meraj --klik ./project1) >>"$vysledky/hra"
-  (cd build-meranie && ../build-bench/meraj ../build-bench/minimalne_okno) >>"$vysledky/minimalne"
+  (cd build-meranie && ../build-bench/meraj $hra ./project1) >>"$vysledky/hra"
+  (cd build-meranie && ../build-bench/meraj $min ../build-bench/minimalne_okno) >>"$vysledky/minimalne"
   echo "run $i of $n done" >&2
 done
 
@@ -33,5 +35,7 @@ stat() {
 printf '%-34s %-26s %-26s\n' "over $n runs: median (min - max)" game "minimal Qt program"
 printf '%-34s %-26s %-26s\n' "first complete frame, ms" "$(stat hra snimok_ms)" "$(stat minimalne snimok_ms)"
 printf '%-34s %-26s %-26s\n' "peak resident memory, kB" "$(stat hra pamat_kb)" "$(stat minimalne pamat_kb)"
-printf '%-34s %-26s %-26s\n' "CPU in 5 s of idling, ms" "$(stat hra cpu_necinny_ms)" "$(stat minimalne cpu_necinny_ms)"
-printf '%-34s %-26s\n' "press on a card to its face, ms" "$(stat hra otocenie_ms)"
+if [[ $hra == --klik ]]; then
+  printf '%-34s %-26s %-26s\n' "CPU in 5 s of idling, ms" "$(stat hra cpu_necinny_ms)" "$(stat minimalne cpu_necinny_ms)"
+  printf '%-34s %-26s\n' "press on a card to its face, ms" "$(stat hra otocenie_ms)"
+fi
