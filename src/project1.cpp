@@ -6,6 +6,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+#include <system_error>
+
 namespace {
 // Each handler of the window catches its own failures where it is connected. This is the
 // backstop for a failure thrown from any other event the application delivers: it too reaches
@@ -34,10 +39,35 @@ public:
         return preklad;
     }
 };
+// The first font the toolkit asks for makes fontconfig read its whole configuration, dozens of
+// XML files: about a third of the work before the first frame. Begun on a second core before the
+// application connects to the display, it runs alongside that; the window waits for it before it
+// measures its first caption. FcInit keeps one configuration for the process and is safe to call
+// from any thread, so the toolkit's own later call finds it made.
+class PripravaPisiem {
+public:
+    PripravaPisiem()
+    {
+        try {
+            hotovo_ = std::async(std::launch::async, [] { FcInit(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the toolkit reads the configuration when it needs it.
+        }
+    }
+    void Pockaj()
+    {
+        if (hotovo_.valid())
+            hotovo_.wait();
+    }
+
+private:
+    std::future<void> hotovo_;
+};
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    PripravaPisiem pisma;
     TApplication Application(argc, argv);
     // Docks match the window to the menu entry of this name (the X11 class stays "project1",
     // which the entry names as StartupWMClass).
@@ -47,6 +77,7 @@ int main(int argc, char* argv[])
     TSlovencina slovencina;
     if (slovencina.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&slovencina);
+    pisma.Pockaj();
     TForm1 okno;
     okno.show();
     return Application.exec();

@@ -10,6 +10,13 @@
 TKarty Pole;
 
 namespace {
+QString SuborRubu()
+{
+    return QStringLiteral("pozadie.bmp");
+}
+} // namespace
+
+namespace {
 // The pixels of `r` within `obrazok`. A rectangle that lies wholly inside a 32-bit picture is
 // shared with it, not copied: the face keeps the strip's pixels alive and reads them in place,
 // so the faces of a card set cost no memory of their own. No one draws on a face, and a change
@@ -71,6 +78,14 @@ TPlocha::TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P)
 
 TPlocha::~TPlocha() = default;
 
+QStringList TPlocha::Obrazky(const QString& P, qreal pomer)
+{
+    QStringList mena{P, SuborRubu()};
+    if (pomer > 1)
+        mena << MenoDvojnasobku(P) << MenoDvojnasobku(SuborRubu());
+    return mena;
+}
+
 void TPlocha::NacitanieBMP(const QString& P)
 {
     const qreal pomer = Canvas->Pomer();
@@ -106,7 +121,7 @@ void TPlocha::Kresli()
     // The card back is read anew on every redraw; when the file fails, the empty back that
     // replaced the old one stays and the cells keep what they show.
     Pozadie = std::make_unique<TBitmap>();
-    *Pozadie = ObrazokPrePomer(QStringLiteral("pozadie.bmp"), Canvas->Pomer());
+    *Pozadie = ObrazokPrePomer(SuborRubu(), Canvas->Pomer());
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
         const QRect r = Obdlznik(x, y);
         if (!bunka.Najdene)
@@ -216,7 +231,7 @@ void TPlocha::Prekresli()
     const qreal pomer = Canvas->Pomer();
     PrekrojTvare(pomer);
     try {
-        Pozadie = std::make_unique<TBitmap>(ObrazokPrePomer(QStringLiteral("pozadie.bmp"), pomer));
+        Pozadie = std::make_unique<TBitmap>(ObrazokPrePomer(SuborRubu(), pomer));
     } catch (const rtl::Exception&) {
         if (Pozadie)
             *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);

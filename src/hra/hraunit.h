@@ -16,6 +16,7 @@
 #include "mierka.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -59,6 +60,8 @@ public:
     virtual ~TPlocha();
     TPlocha(const TPlocha&) = delete;
     TPlocha& operator=(const TPlocha&) = delete;
+    // The picture files a new board of card set P reads at `pomer`.
+    static QStringList Obrazky(const QString& P, qreal pomer);
 
     void NacitanieBMP(const QString& P);
     void Zamiesaj();

@@ -78,9 +78,19 @@ void PosunDovnutra(QGroupBox* skupina)
 }
 } // namespace
 
+namespace {
+// The card set of the preview board.
+QString UvodnaSada()
+{
+    return QStringLiteral("Sorvik1.Bmp");
+}
+} // namespace
+
 TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
 {
     Form1 = this;
+    // The preview board's pictures are read on a second core while the controls are built.
+    const rtl::CitanieVopred vopred(TPlocha::Obrazky(UvodnaSada(), devicePixelRatioF()));
     NastavPismo();
     ui.setupUi(this);
     Timer1 = new TTimer(this);
@@ -184,7 +194,7 @@ void TForm1::FormCreate()
     ui.RadioButton6->setChecked(true);
     // The canvas is fetched here first, so its surface is made at the stored 902 x 400 and
     // stays wide enough for 9 columns after the image is narrowed.
-    Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, QStringLiteral("Sorvik1.Bmp"));
+    Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada());
     ui.Image4->SetWidth(500);
 }
 
