@@ -1,15 +1,19 @@
 // The stopwatch of the start-up benchmark. Starts a program on the current X display and
 // watches the screen from outside:
 //   - first frame: from the launch until the window's pixels reach the picture they then keep
-//     (the last change before 1.5 s of stillness), read by polling the screen;
+//     (the last change before 1.5 s of stillness). The X server's DAMAGE extension reports each
+//     drawing on the screen as it happens, so the stopwatch sleeps until then and takes no CPU
+//     from the program it measures. With --pixely the screen is read every 0.5 ms instead, as
+//     the first versions of this stopwatch did: that keeps a core and the X server busy;
 //   - peak resident memory (VmHWM) once the window is still;
 //   - CPU time used over 5 s of idling after that;
 //   - with --klik: "Nová hra" is clicked, then a card is pressed, and the time from the press
 //     until the card's cell changes on the screen.
 // With --snimok only the first frame and the memory are taken, and the program is ended at once.
-// Prints one line of key=value pairs. Usage: meraj [--klik | --snimok] program [args...]
+// Prints one line of key=value pairs. Usage: meraj [--pixely] [--klik | --snimok] program [args...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
 #include <chrono>
 #include <csignal>
@@ -28,6 +32,11 @@
 // From X11/extensions/XTest.h (libxtst-dev), whose library is always present.
 extern "C" int XTestFakeButtonEvent(Display*, unsigned int, Bool, unsigned long);
 extern "C" int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
+// From X11/extensions/Xdamage.h (libxdamage-dev), likewise.
+extern "C" Bool XDamageQueryExtension(Display*, int* zakladUdalosti, int* zakladChyb);
+extern "C" XID XDamageCreate(Display*, Drawable, int uroven);
+constexpr int kXDamageReportRawRectangles = 0;
+constexpr int kXDamageNotify = 0;
 
 namespace {
 using Hodiny = std::chrono::steady_clock;
@@ -107,6 +116,28 @@ double CasUstalenia(Display* d, const std::function<std::optional<Obdlznik>()>& 
     }
 }
 
+// The time of the last drawing anywhere on the screen, once none has come for `ticho` ms. The
+// screen holds nothing else that draws, so every drawing is the measured program's.
+double CasPoslednejKresby(Display* d, int damageNotify, Hodiny::time_point od, double ticho, double limit)
+{
+    std::optional<Hodiny::time_point> posledna;
+    for (;;) {
+        while (XPending(d)) {
+            XEvent udalost;
+            XNextEvent(d, &udalost);
+            if (udalost.type == damageNotify)
+                posledna = Hodiny::now();
+        }
+        const auto teraz = Hodiny::now();
+        if (Ms(od, teraz) > limit)
+            return -1;
+        if (posledna && Ms(*posledna, teraz) > ticho)
+            return Ms(od, *posledna);
+        pollfd spojenie{ConnectionNumber(d), POLLIN, 0};
+        poll(&spojenie, 1, 20);
+    }
+}
+
 long Pamat(pid_t pid)
 {
     std::ifstream f("/proc/" + std::to_string(pid) + "/status");
@@ -170,18 +201,30 @@ double CasOtocenia(Display* d, const Obdlznik& okno)
 int main(int argc, char* argv[])
 {
     int prvy = 1;
-    const bool klik = argc > 1 && std::strcmp(argv[1], "--klik") == 0;
-    const bool lenSnimok = argc > 1 && std::strcmp(argv[1], "--snimok") == 0;
+    const bool pixely = argc > prvy && std::strcmp(argv[prvy], "--pixely") == 0;
+    if (pixely)
+        ++prvy;
+    const bool klik = argc > prvy && std::strcmp(argv[prvy], "--klik") == 0;
+    const bool lenSnimok = argc > prvy && std::strcmp(argv[prvy], "--snimok") == 0;
     if (klik || lenSnimok)
         ++prvy;
     if (prvy >= argc) {
-        std::fprintf(stderr, "usage: meraj [--klik | --snimok] program [args...]\n");
+        std::fprintf(stderr, "usage: meraj [--pixely] [--klik | --snimok] program [args...]\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "meraj: no X display\n");
         return 2;
+    }
+    int damage = 0, chyby = 0;
+    if (!pixely) {
+        if (!XDamageQueryExtension(d, &damage, &chyby)) {
+            std::fprintf(stderr, "meraj: the X server has no DAMAGE extension; try --pixely\n");
+            return 2;
+        }
+        XDamageCreate(d, DefaultRootWindow(d), kXDamageReportRawRectangles);
+        XSync(d, False);
     }
     const auto start = Hodiny::now();
     const pid_t pid = fork();
@@ -195,7 +238,8 @@ int main(int argc, char* argv[])
             okno = NajdiOkno(d, DefaultRootWindow(d), "Form1");
         return okno ? Poloha(d, *okno) : std::nullopt;
     };
-    const double snimok = CasUstalenia(d, kde, start, 1500, 20000);
+    const double snimok = pixely ? CasUstalenia(d, kde, start, 1500, 20000)
+                                 : CasPoslednejKresby(d, damage + kXDamageNotify, start, 1500, 20000);
     const long pamat = Pamat(pid);
     double cpu = -1;
     if (!lenSnimok) {
