@@ -39,7 +39,9 @@ klikni_9x4() {
   xdotool mousemove $((1122 * pomer)) $((593 * pomer)) click 1
 }
 
-hra=$(cd build-meranie && spocitaj 25 "$vysledky/hra.out" --toggle-collect=main ./project1)
+# The game also works on threads of its own at start; what they run is counted too.
+hra=$(cd build-meranie && spocitaj 25 "$vysledky/hra.out" --toggle-collect=main \
+        '--toggle-collect=std::thread::_State_impl*::_M_run()' ./project1)
 minimalne=$(cd build-meranie && spocitaj 25 "$vysledky/min.out" --toggle-collect=main ../build-bench/minimalne_okno)
 nova=$(cd build-meranie && KLIKNI=klikni_9x4 spocitaj 25 "$vysledky/nova.out" --collect-atstart=no \
          '--toggle-collect=TForm1::Button1Click()' ./project1)

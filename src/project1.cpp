@@ -39,6 +39,7 @@ public:
         return preklad;
     }
 };
+
 // The first font the toolkit asks for makes fontconfig read its whole configuration, dozens of
 // XML files: about a third of the work before the first frame. Begun on a second core before the
 // application connects to the display, it runs alongside that; the window waits for it before it

@@ -76,9 +76,7 @@ void PosunDovnutra(QGroupBox* skupina)
     for (QWidget* dieta : skupina->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         dieta->move(dieta->pos() + posun);
 }
-} // namespace
 
-namespace {
 // The card set of the preview board.
 QString UvodnaSada()
 {
@@ -192,8 +190,8 @@ void TForm1::FormCreate()
     ui.RadioButton1->setChecked(true);
     ui.RadioButton3->setChecked(true);
     ui.RadioButton6->setChecked(true);
-    // The canvas is fetched here first, so its surface is made at the stored 902 x 400 and
-    // stays wide enough for 9 columns after the image is narrowed.
+    // The canvas is fetched here first, so its surface takes the stored 902 x 400 and stays
+    // wide enough for 9 columns after the image is narrowed.
     Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada());
     ui.Image4->SetWidth(500);
 }
