@@ -40,6 +40,13 @@ stat() {
 }
 printf '%-34s %-26s %-26s\n' "over $n runs: median (min - max)" game "minimal Qt program"
 printf '%-34s %-26s %-26s\n' "first complete frame, ms" "$(stat hra snimok_ms)" "$(stat minimalne snimok_ms)"
+# Each run of the game is paired with the minimal program's run after it.
+rozdiel=$(paste -d' ' <(sed -n 's/.*snimok_ms=\([-0-9.]*\).*/\1/p' "$vysledky/hra") \
+                      <(sed -n 's/.*snimok_ms=\([-0-9.]*\).*/\1/p' "$vysledky/minimalne") |
+  awk '{ print $1 - $2 }' | sort -g |
+  awk '{ v[NR] = $1; if ($1 < 0) k++ } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                                            printf "%9.1f  (game first in %d of %d)", m, k, NR }')
+printf '%-34s %-26s\n' "  game minus minimal, per pair" "$rozdiel"
 printf '%-34s %-26s %-26s\n' "peak resident memory, kB" "$(stat hra pamat_kb)" "$(stat minimalne pamat_kb)"
 if [[ $hra == --klik ]]; then
   printf '%-34s %-26s %-26s\n' "CPU in 5 s of idling, ms" "$(stat hra cpu_necinny_ms)" "$(stat minimalne cpu_necinny_ms)"
