@@ -7,8 +7,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <array>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,18 +78,20 @@ void TestObrazok::unreadablePictures()
 }
 
 namespace {
-// A 24-bit BI_RGB picture of 3 x 2 pixels, written by hand: rows padded to 12 bytes, stored
-// bottom-up for a positive height and top-down for a negative one.
-QByteArray Bmp3x2(bool zhoraNadol)
+// `obrazok` as a 24-bit BI_RGB file written by hand, rows padded to four bytes, stored bottom-up
+// for a positive height and top-down for a negative one.
+QByteArray Bmp24(const QImage& obrazok, bool zhoraNadol)
 {
-    const QRgb horny[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-    const QRgb dolny[3] = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)};
     QByteArray pixely;
-    for (const QRgb* riadok : zhoraNadol ? std::array{horny, dolny} : std::array{dolny, horny}) {
-        for (int x = 0; x < 3; ++x)
-            for (int zlozka : {qBlue(riadok[x]), qGreen(riadok[x]), qRed(riadok[x])})
-                pixely += char(zlozka);
-        pixely += QByteArray(3, '\0');
+    for (int i = 0; i < obrazok.height(); ++i) {
+        const int y = zhoraNadol ? i : obrazok.height() - 1 - i;
+        for (int x = 0; x < obrazok.width(); ++x) {
+            const QRgb p = obrazok.pixel(x, y);
+            pixely += char(qBlue(p));
+            pixely += char(qGreen(p));
+            pixely += char(qRed(p));
+        }
+        pixely += QByteArray((4 - obrazok.width() * 3 % 4) % 4, '\0');
     }
     QByteArray h(54, '\0');
     h[0] = 'B';
@@ -99,11 +99,23 @@ QByteArray Bmp3x2(bool zhoraNadol)
     qToLittleEndian<quint32>(54 + pixely.size(), h.data() + 2);
     qToLittleEndian<quint32>(54, h.data() + 10);
     qToLittleEndian<quint32>(40, h.data() + 14);
-    qToLittleEndian<qint32>(3, h.data() + 18);
-    qToLittleEndian<qint32>(zhoraNadol ? -2 : 2, h.data() + 22);
+    qToLittleEndian<qint32>(obrazok.width(), h.data() + 18);
+    qToLittleEndian<qint32>(zhoraNadol ? -obrazok.height() : obrazok.height(), h.data() + 22);
     qToLittleEndian<quint16>(1, h.data() + 26);
     qToLittleEndian<quint16>(24, h.data() + 28);
     return h + pixely;
+}
+
+// 3 x 2 pixels: each row of 9 bytes padded to 12.
+QByteArray Bmp3x2(bool zhoraNadol)
+{
+    QImage obrazok(3, 2, QImage::Format_RGB32);
+    const QRgb pixely[2][3] = {{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)},
+                               {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            obrazok.setPixel(x, y, pixely[y][x]);
+    return Bmp24(obrazok, zhoraNadol);
 }
 } // namespace
 
@@ -136,33 +148,6 @@ void TestObrazok::bmpRowOrderAndPadding()
 }
 
 namespace {
-// `obrazok` as a 24-bit BI_RGB file, rows padded to four bytes, in either row order.
-QByteArray Bmp24(const QImage& obrazok, bool zhoraNadol)
-{
-    QByteArray pixely;
-    for (int i = 0; i < obrazok.height(); ++i) {
-        const int y = zhoraNadol ? i : obrazok.height() - 1 - i;
-        for (int x = 0; x < obrazok.width(); ++x) {
-            const QRgb p = obrazok.pixel(x, y);
-            pixely += char(qBlue(p));
-            pixely += char(qGreen(p));
-            pixely += char(qRed(p));
-        }
-        pixely += QByteArray((4 - obrazok.width() * 3 % 4) % 4, '\0');
-    }
-    QByteArray h(54, '\0');
-    h[0] = 'B';
-    h[1] = 'M';
-    qToLittleEndian<quint32>(54 + pixely.size(), h.data() + 2);
-    qToLittleEndian<quint32>(54, h.data() + 10);
-    qToLittleEndian<quint32>(40, h.data() + 14);
-    qToLittleEndian<qint32>(obrazok.width(), h.data() + 18);
-    qToLittleEndian<qint32>(zhoraNadol ? -obrazok.height() : obrazok.height(), h.data() + 22);
-    qToLittleEndian<quint16>(1, h.data() + 26);
-    qToLittleEndian<quint16>(24, h.data() + 28);
-    return h + pixely;
-}
-
 // Every pixel differs from its neighbours, in each of its colours.
 QImage Vzor(QSize velkost)
 {

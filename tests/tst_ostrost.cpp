@@ -39,6 +39,7 @@ private slots:
     void rectangleCoversWholePixels();
     void waitingSurfaceKeepsEveryPixel_data();
     void waitingSurfaceKeepsEveryPixel();
+    void neverShownSurfaceIsMadeInTime();
 };
 
 void TestOstrost::facesAndBackInDevicePixels_data()
@@ -240,4 +241,23 @@ void TestOstrost::waitingSurfaceKeepsEveryPixel()
         QVERIFY(!cakajuci.Odlozeny());
     }
     QCOMPARE(povrch.devicePixelRatio(), pomer);
+}
+
+// A canvas no window ever shows does not note drawings without end: after a few hundred it makes
+// its surface, every drawing on it.
+void TestOstrost::neverShownSurfaceIsMadeInTime()
+{
+    QImage povrch;
+    TCanvas canvas(povrch);
+    canvas.Odloz(QSize(100, 100), 1);
+    for (int i = 0; i < 1000 && canvas.Odlozeny(); ++i) {
+        canvas.Brush.Color = QColor::fromRgb(qRgb(i % 256, 0, 0));
+        canvas.FillRect(QRect(i % 100, i / 100, 1, 1));
+    }
+    QVERIFY(!canvas.Odlozeny());
+    // Drawing i went to pixel (i mod 100, i div 100); the 257th made the surface.
+    QCOMPARE(povrch.pixel(99, 0), qRgb(99, 0, 0));
+    QCOMPARE(povrch.pixel(55, 2), qRgb(255, 0, 0));
+    QCOMPARE(povrch.pixel(56, 2), qRgb(0, 0, 0));
+    QCOMPARE(povrch.pixel(57, 2), qRgb(255, 255, 255));
 }

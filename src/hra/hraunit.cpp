@@ -14,9 +14,7 @@ QString SuborRubu()
 {
     return QStringLiteral("pozadie.bmp");
 }
-} // namespace
 
-namespace {
 // The pixels of `r` within `obrazok`. A rectangle that lies wholly inside a 32-bit picture is
 // shared with it, not copied: the face keeps the strip's pixels alive and reads them in place,
 // so the faces of a card set cost no memory of their own. No one draws on a face, and a change

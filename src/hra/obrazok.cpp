@@ -107,9 +107,9 @@ void RiadokBgr24(const uchar* z, quint32* kam, int sirka)
 }
 
 // A 24-bit picture's rows, padded to four bytes, in one pass into 32-bit RGB, bottom-up rows
-// turned over on the way. `citaj(kam, prvy, pocet)` fills `kam` with the file's rows
-// prvy .. prvy+pocet-1 and answers false when it cannot; it is asked for no more than `davka`
-// bytes at a time.
+// turned over on the way. `citaj(prvy, pocet)` answers the bytes of the file's rows
+// prvy .. prvy+pocet-1, or null when it cannot; it is asked for no more than `davka` bytes at a
+// time, and what it answered need last only until the next call.
 template <class Citanie>
 QImage Bgr24(const Hlavicka& h, qint64 davka, Citanie&& citaj)
 {
@@ -190,13 +190,12 @@ QImage Bgr24ZoSuboru(int fd, const Hlavicka& h, qint64 velkostSuboru)
     // Qt's reader would make up the rows that a cut file lacks.
     if (velkostSuboru < h.Potrebne())
         return {};
-    constexpr qint64 kDavka = 64 * 1024;
-    const qint64 riadok = h.Riadok();
-    const qint64 naRaz = qBound<qint64>(1, kDavka / riadok, h.vyska);
-    const std::unique_ptr<uchar[]> buffer(new uchar[size_t(naRaz * riadok)]);
-    return Bgr24(h, kDavka, [&](int prvy, int pocet) -> const uchar* {
-        const qint64 n = pocet * riadok;
-        return Citaj(fd, buffer.get(), n, h.zaciatok + prvy * riadok) == n ? buffer.get() : nullptr;
+    QByteArray buffer;
+    return Bgr24(h, 64 * 1024, [&](int prvy, int pocet) -> const uchar* {
+        const qint64 n = pocet * h.Riadok();
+        buffer.resize(qMax(buffer.size(), qsizetype(n)));
+        auto* kam = reinterpret_cast<uchar*>(buffer.data());
+        return Citaj(fd, kam, n, h.zaciatok + prvy * h.Riadok()) == n ? kam : nullptr;
     });
 }
 
