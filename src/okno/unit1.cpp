@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
         NastavNahlady();
     PripojUdalosti();
     NastavPristupnost();
+    NastavSkratky();
     Chran([this] { FormCreate(); });
 }
 

@@ -84,6 +84,7 @@ private:
     void NastavNahlady();
     void ZmenaPomeru();
     void NastavPristupnost();
+    void NastavSkratky();
 };
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.
