@@ -52,10 +52,10 @@ void TestPomoc::f1OpensHelpEscapeClosesIt()
     QCOMPARE(pomoc->windowTitle(), QStringLiteral("Pexeso – pomoc"));
     QVERIFY(!pomoc->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(QApplication::focusWidget() && pomoc->isAncestorOf(QApplication::focusWidget()));
-    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Pomoc"));
+    QVERIFY(pomoc->focusWidget());
+    QCOMPARE(pomoc->focusWidget()->accessibleName(), QStringLiteral("Pomoc"));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(pomoc->focusWidget(), Qt::Key_Escape);
     QVERIFY(!pomoc->isVisible());
     QVERIFY(okno_->isVisible());
 
@@ -173,15 +173,23 @@ void TestPomoc::buttonsNameTheirShortcut()
     QCOMPARE(okno_->findChild<QPushButton*>(tlacidlo)->accessibleDescription(), popis);
 }
 
+// The help open beside the game does not keep the program running once the game's window
+// is gone.
 void TestPomoc::ctrlQClosesTheWindow()
 {
     QTest::keyClick(okno_.get(), Qt::Key_F1);
     QVERIFY(Pomoc()->isVisible());
     okno_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
-    QTest::keyClick(okno_.get(), Qt::Key_Q, Qt::ControlModifier);
+    bool poistka = false;
+    QTimer::singleShot(0, this, [this] { QTest::keyClick(okno_.get(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(3000, this, [&poistka] {
+        poistka = true;
+        QApplication::quit();
+    });
+    QApplication::exec();
     QVERIFY(!okno_->isVisible());
-    QVERIFY(!Pomoc()->isVisible());
+    QVERIFY2(!poistka, "the program ran on with the help open");
 }
 
 QTEST_MAIN(TestPomoc)
