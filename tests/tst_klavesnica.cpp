@@ -300,9 +300,15 @@ void TestKlavesnica::controlsHaveSlovakNames()
 {
     auto& ui = okno_->ui;
     const auto meno = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
-    QCOMPARE(meno(ui.RadioButton3), QStringLiteral("Zvieratá – siluety"));
-    QCOMPARE(meno(ui.RadioButton4), QStringLiteral("Kone a lúka"));
-    QCOMPARE(meno(ui.RadioButton5), QStringLiteral("Pravek"));
+    // Each card set's radio button and preview carry its name from the table.
+    const auto sloty = okno_->SlotySad();
+    QCOMPARE(sloty.size(), size_t(3));
+    for (size_t i = 0; i < sloty.size(); ++i) {
+        QCOMPARE(meno(sloty[i].Volba), SadyKariet()[i].Meno);
+        QCOMPARE(meno(sloty[i].Nahlad), SadyKariet()[i].Meno);
+    }
+    QCOMPARE(sloty.front().Volba, ui.RadioButton3);
+    QCOMPARE(SadyKariet().front().Meno, QStringLiteral("Zvieratá – siluety"));
     QCOMPARE(meno(ui.ScrollBar1), QStringLiteral("Obtiažnosť: Ľahká"));
     ui.ScrollBar1->setValue(2);
     QCOMPARE(meno(ui.ScrollBar1), QStringLiteral("Obtiažnosť: Stredná"));

@@ -3,6 +3,7 @@
 #include "klavesnica.h"
 #include "mena_kariet.h"
 #include "obrazok.h"
+#include "sady_kariet.h"
 #include "unit1.h"
 
 #include <QAccessibleWidget>
@@ -14,15 +15,12 @@
 #include <QPointer>
 
 namespace {
-// The game's own strips, as "name=SHA-256,..." of the files built in (CMake computes it).
+// The game's own strips by their SHA-256: the section of their faces' names.
 QHash<QByteArray, QString> OdtlackySad()
 {
     QHash<QByteArray, QString> sady;
-    for (const QString& zaznam : QStringLiteral(PEXESO_ODTLACKY_SAD).split(u',', Qt::SkipEmptyParts)) {
-        const QStringList casti = zaznam.split(u'=');
-        if (casti.size() == 2)
-            sady.insert(casti[1].toLatin1(), casti[0].toLower());
-    }
+    for (const TSadaKariet& sada : SadyKariet())
+        sady.insert(sada.Odtlacok, sada.Pas.toLower());
     return sady;
 }
 
@@ -80,8 +78,8 @@ QString MenoKarty(int x, int y)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)
         return QStringLiteral("rubom hore");
-    // The start-up preview has no card-set name of its own yet.
-    return MenoTvare(Sorvik.isEmpty() ? QStringLiteral("Sorvik1.Bmp") : Sorvik, karta.Oznacenie);
+    // The start-up preview shows the first set and has no card-set name of its own yet.
+    return MenoTvare(Sorvik.isEmpty() ? SadyKariet().front().Pas : Sorvik, karta.Oznacenie);
 }
 
 namespace {

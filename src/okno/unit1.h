@@ -6,6 +6,7 @@
 #include "dialogy.h"
 #include "hraunit.h"
 #include "pauza.h"
+#include "sady_kariet.h"
 #include "ttimer.h"
 #include "ui_unit1.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 extern std::unique_ptr<TPlocha> Plocha;
 extern qint32 Sirka;    // columns of the current game
@@ -69,6 +71,14 @@ public:
     TTimer* Timer1 = nullptr;
     TFileDialog SaveDialog1{TFileDialog::Druh::Ulozit};
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
+
+    // The radio button and the preview of card-set slot i, SadyKariet()[i]; the stored layout
+    // has three slots, and a row of the table beyond them is offered by no control.
+    struct TSlotSady {
+        QRadioButton* Volba = nullptr;
+        QLabel* Nahlad = nullptr;
+    };
+    std::vector<TSlotSady> SlotySad() const;
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;

@@ -28,7 +28,7 @@ struct Volby {
 };
 
 // The options count only here, when a new game starts.
-Volby PrecitajVolby(const Ui::TForm1& ui)
+Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TForm1::TSlotSady>& sloty)
 {
     Volby v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
     if (ui.RadioButton1->isChecked())
@@ -39,12 +39,9 @@ Volby PrecitajVolby(const Ui::TForm1& ui)
         v.Cas = narocnost->Cas;
         v.Interval = narocnost->Interval;
     }
-    if (ui.RadioButton3->isChecked())
-        v.Sorvik = QStringLiteral("sorvik1.bmp");
-    if (ui.RadioButton4->isChecked())
-        v.Sorvik = QStringLiteral("sorvik2.bmp");
-    if (ui.RadioButton5->isChecked())
-        v.Sorvik = QStringLiteral("sorvik3.bmp");
+    for (size_t i = 0; i < sloty.size(); ++i)
+        if (sloty[i].Volba->isChecked())
+            v.Sorvik = SadyKariet()[i].Pas;
     if (ui.RadioButton6->isChecked())
         v.Sirka = 5;
     if (ui.RadioButton7->isChecked())
@@ -83,7 +80,7 @@ QImage PovrchNaCisto(TCanvas& stara, const QRect& obraz)
 // they were.
 void TForm1::Button1Click()
 {
-    const Volby volby = PrecitajVolby(ui);
+    const Volby volby = PrecitajVolby(ui, SlotySad());
     TCanvas* canvas = ui.Image4->Canvas();
     QImage naCisto = PovrchNaCisto(*canvas, ui.Image4->rect());
     TCanvas stranou(naCisto);
