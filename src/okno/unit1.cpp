@@ -25,10 +25,8 @@ TForm1* Form1 = nullptr;
 
 void Caption(QLabel* label, const QString& text)
 {
-    const QString predtym = label->text();
     label->setText(text);
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
-    PopisZmeneny(label, predtym);
 }
 
 namespace {
@@ -201,13 +199,14 @@ void TForm1::FormCreate()
     Caption(ui.Label1, QStringLiteral("0"));
     Caption(ui.Label5, QStringLiteral("0"));
     Caption(ui.Label6, QStringLiteral("0"));
-    Caption(ui.Label8, Meno(TStrana::Hrac1));
+    UkazNaTahu(TStrana::Hrac1);
     ui.RadioButton1->setChecked(true);
     ui.RadioButton3->setChecked(true);
     ui.RadioButton6->setChecked(true);
     // The canvas is fetched here first, so its surface takes the stored 902 x 400 and stays
     // wide enough for 9 columns after the image is narrowed.
     Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada());
+    SledujPlochu();
     ui.Image4->SetWidth(500);
 }
 

@@ -8,6 +8,7 @@
 #include "pauza.h"
 #include "sady_kariet.h"
 #include "ttimer.h"
+#include "udalosti.h"
 #include "ui_unit1.h"
 
 #include <QWidget>
@@ -35,12 +36,9 @@ extern TForm1* Form1;
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
 // the computer in any other. The computer also plays the move that a time-out passes on in a
 // game of two (KrokPC).
-enum class TStrana { Hrac1, Hrac2, Pocitac };
 TStrana Strana(bool ktoHra);
-// "Hráč 1", "Hráč 2" or "Počítač".
-QString Meno(TStrana strana);
-// The caption of Label8: the side that KtoHra names.
-QString KtoJeNaTahu();
+// The text of the result message: the winner and his score, or the draw.
+QString VysledokHry();
 
 // What a level of the slider sets: the pause after a human's pair (ms) and the seconds
 // allowed for a move.
@@ -69,6 +67,8 @@ public:
 
     Ui::TForm1 ui;
     TTimer* Timer1 = nullptr;
+    // The game's events, for the screen reader and any later listener.
+    TUdalosti* const Udalosti = new TUdalosti(this);
     TFileDialog SaveDialog1{TFileDialog::Druh::Ulozit};
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
 
@@ -86,6 +86,8 @@ protected:
 private:
     void Prikaz(std::function<void()> handler);
     void VyrovnajPar(TStrana strana);
+    void UkazNaTahu(TStrana strana);
+    void SledujPlochu();
     bool TahPocitaca();
     void NastavPismo();
     void NastavVzhlad();
@@ -94,6 +96,9 @@ private:
     void NastavNahlady();
     void ZmenaPomeru();
     void NastavPristupnost();
+
+    // The side Label8 names.
+    TStrana naTahu_ = TStrana::Hrac1;
 };
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.

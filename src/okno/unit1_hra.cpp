@@ -4,7 +4,6 @@
 
 #include <QPainter>
 
-namespace {
 QString VysledokHry()
 {
     if (Skore1 == Skore2)
@@ -13,7 +12,6 @@ QString VysledokHry()
         return QStringLiteral("Vyhral Hráč 1 so skóre ") + rtl::IntToStr(Skore1);
     return QStringLiteral("Vyhral Hráč 2 so skóre ") + rtl::IntToStr(Skore2);
 }
-} // namespace
 
 namespace {
 // The options of a new game as the controls give them. An option that no control sets keeps
@@ -109,6 +107,8 @@ void TForm1::Button1Click()
     canvas->Nahrad(std::move(naCisto));
     nova->Canvas = canvas;
     Plocha = std::move(nova);
+    SledujPlochu();
+    emit Udalosti->HraZacala();
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)
@@ -118,7 +118,7 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int
     // The computer's cards are its own to turn.
     if (Strana(KtoHra) == TStrana::Pocitac)
         return;
-    Caption(ui.Label8, KtoJeNaTahu());
+    UkazNaTahu(Strana(KtoHra));
     Plocha->OtocKartu(IndexZoSuradnice(X), IndexZoSuradnice(Y));
     Timer1->SetEnabled(true);
 }
@@ -131,7 +131,7 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
         if (Plocha->OtocEne())
             VyrovnajPar(TStrana::Hrac1);
         if (!KtoHra)
-            Caption(ui.Label8, KtoJeNaTahu());
+            UkazNaTahu(Strana(KtoHra));
     }
     if (!KtoHra) {
         if (Hraci == 1) {
@@ -140,7 +140,7 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
             if (Plocha->OtocEne())
                 VyrovnajPar(TStrana::Hrac2);
             if (KtoHra)
-                Caption(ui.Label8, KtoJeNaTahu());
+                UkazNaTahu(Strana(KtoHra));
         }
     }
     if (Plocha->KoniecHry())

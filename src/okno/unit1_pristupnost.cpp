@@ -57,7 +57,7 @@ void TForm1::NastavPristupnost()
     ui.ScrollBar1->installEventFilter(new TSmerSipok(ui.ScrollBar1));
     auto* klavesnica = new TKlavesnica(ui.Image4);
     PripojPristupnuPlochu(ui.Image4, klavesnica);
-    new TOznam(this);
+    PripojOznamy(Udalosti, new TOznam(this));
 
     const std::vector<TSlotSady> sloty = SlotySad();
     for (size_t i = 0; i < sloty.size(); ++i) {
