@@ -1,6 +1,24 @@
 // The main window: option controls and commands on the right, the board image and the
 // status labels on the left. Handlers turn clicks into board calls and board answers into
 // captions; the game state they share lives in the variables below, one set per program.
+//
+// The stored layout's names (unit1.ui), kept as the handlers know them:
+//   Panel1        the column of options and commands at the right edge, 200 pixels wide
+//     GroupBox1   "Počet hráčov": RadioButton1 "1 hráč vs. PC", RadioButton2 "2 hráči"
+//     GroupBox3   "Obtiažnosť": ScrollBar1, the level 1 to 3, under Label2 "Ľahká",
+//                 Label3 "Stredná" and Label4 "Ťažká"
+//     GroupBox2   "Výber kariet": RadioButton3, RadioButton4, RadioButton5, each beside its
+//                 card set's preview Image1, Image2, Image3 (the slots of sady_kariet.h)
+//     RadioGroup1 "Veľkosť hracieho poľa", a frame only: RadioButton6 "5x4", RadioButton7
+//                 "7x4", RadioButton8 "9x4"
+//     Button1 "Nová hra", Button2 "Uložiť hru", Button3 "Nahrať hru"
+//   Panel2        the rest, left of Panel1: the board and the status labels
+//     Image4      the board image, 902 x 400, narrowed to the columns of the board
+//     Label9 "Čas" over Label1, the seconds of the move
+//     Label10 "Skóre Hráča 1" over Label5, player 1's score
+//     Label11 "Skóre Hráča 2" over Label6, the score of player 2 or the computer
+//     Label7 "Na ťahu je" over Label8, the side on turn
+// Timer1 (the move clock, a tick a second) and the dialogs are made in code, not in the layout.
 #pragma once
 
 #include "dialogy.h"
