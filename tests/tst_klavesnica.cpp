@@ -3,12 +3,25 @@
 #include "fixtures_okno.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
+#include "ulozena_hra.h"
 #include "unit1.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
+
+namespace {
+// The notices told since the last call.
+QStringList Texty(QSignalSpy& oznamy)
+{
+    QStringList v;
+    for (const auto& o : oznamy)
+        v << o.front().toString();
+    oznamy.clear();
+    return v;
+}
+} // namespace
 
 class TestKlavesnica : public TestOkna {
     Q_OBJECT
@@ -29,6 +42,7 @@ private slots:
     void boardIsATableOfNamedCards();
     void faceNamesFollowTheStripsContent();
     void turnAndPairAreAnnounced();
+    void loadAnnouncesNoPair();
 
 private:
     void NovaHra(QAbstractButton* hraci, QAbstractButton* velkost);
@@ -300,9 +314,15 @@ void TestKlavesnica::controlsHaveSlovakNames()
 {
     auto& ui = okno_->ui;
     const auto meno = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
-    QCOMPARE(meno(ui.RadioButton3), QStringLiteral("Zvieratá – siluety"));
-    QCOMPARE(meno(ui.RadioButton4), QStringLiteral("Kone a lúka"));
-    QCOMPARE(meno(ui.RadioButton5), QStringLiteral("Pravek"));
+    // Each card set's radio button and preview carry its name from the table.
+    const auto sloty = okno_->SlotySad();
+    QCOMPARE(sloty.size(), size_t(3));
+    for (size_t i = 0; i < sloty.size(); ++i) {
+        QCOMPARE(meno(sloty[i].Volba), SadyKariet()[i].Meno);
+        QCOMPARE(meno(sloty[i].Nahlad), SadyKariet()[i].Meno);
+    }
+    QCOMPARE(sloty.front().Volba, ui.RadioButton3);
+    QCOMPARE(SadyKariet().front().Meno, QStringLiteral("Zvieratá – siluety"));
     QCOMPARE(meno(ui.ScrollBar1), QStringLiteral("Obtiažnosť: Ľahká"));
     ui.ScrollBar1->setValue(2);
     QCOMPARE(meno(ui.ScrollBar1), QStringLiteral("Obtiažnosť: Stredná"));
@@ -382,13 +402,7 @@ void TestKlavesnica::turnAndPairAreAnnounced()
 {
     auto& ui = okno_->ui;
     QSignalSpy oznamy(okno_->findChild<TOznam*>(), &TOznam::Oznamene);
-    const auto texty = [&] {
-        QStringList v;
-        for (const auto& o : oznamy)
-            v << o.front().toString();
-        oznamy.clear();
-        return v;
-    };
+    const auto texty = [&] { return Texty(oznamy); };
     NovaHra(ui.RadioButton2, ui.RadioButton6);
     const auto par = Par();
     Otoc(par.first);
@@ -414,6 +428,28 @@ void TestKlavesnica::turnAndPairAreAnnounced()
     Otoc(posledny.second);
     QCOMPARE(texty(), QStringList{QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené.")});
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+}
+
+// A load tells whose turn it is when that changes, and never a pair: scores of 1 : 1 loaded
+// over 0 : 0 are no pairs found.
+void TestKlavesnica::loadAnnouncesNoPair()
+{
+    QSignalSpy oznamy(okno_->findChild<TOznam*>(), &TOznam::Oznamene);
+    ZaznamUdalosti udalosti(okno_->Udalosti);
+    NovaHra(okno_->ui.RadioButton2, okno_->ui.RadioButton6);
+    QByteArrayList r = Riadky(5);
+    r[0] = "FALSE";
+    r[1] = "1";
+    r[2] = "1";
+    r[3] = "2";
+    Zapis(QStringLiteral("hra.txt"), r);
+    TFileDialog::SetNahrada([](TFileDialog::Druh) { return std::optional<QString>(QStringLiteral("hra.txt")); });
+    QTest::mouseClick(okno_->ui.Button3, Qt::LeftButton);
+    QCOMPARE(chyby_, QStringList());
+    QCOMPARE(okno_->ui.Label6->text(), QStringLiteral("1"));
+    QCOMPARE(udalosti.Vyber(), QStringList({QStringLiteral("nová"), QStringLiteral("ťah Hráč 2"),
+                                            QStringLiteral("nahratá Hráč 2 1:1")}));
+    QCOMPARE(Texty(oznamy), QStringList{QStringLiteral("Na ťahu je Hráč 2")});
 }
 
 QTEST_MAIN(TestKlavesnica)

@@ -1,28 +1,26 @@
 #include "pristupnost.h"
 
-#include "klavesnica.h"
+#include "hraunit.h"
 #include "mena_kariet.h"
 #include "obrazok.h"
-#include "unit1.h"
+#include "rtl.h"
+#include "sady_kariet.h"
+#include "udalosti.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QPointer>
 
 namespace {
-// The game's own strips, as "name=SHA-256,..." of the files built in (CMake computes it).
+// The game's own strips by their SHA-256: the section of their faces' names.
 QHash<QByteArray, QString> OdtlackySad()
 {
     QHash<QByteArray, QString> sady;
-    for (const QString& zaznam : QStringLiteral(PEXESO_ODTLACKY_SAD).split(u',', Qt::SkipEmptyParts)) {
-        const QStringList casti = zaznam.split(u'=');
-        if (casti.size() == 2)
-            sady.insert(casti[1].toLatin1(), casti[0].toLower());
-    }
+    for (const TSadaKariet& sada : SadyKariet())
+        sady.insert(sada.Odtlacok, sada.Pas.toLower());
     return sady;
 }
 
@@ -71,22 +69,18 @@ QString MenoTvare(const QString& sorvik, int k)
     return QStringLiteral("karta %1").arg(k + 1);
 }
 
-QString MenoKarty(int x, int y)
+QString MenoKarty(const TUdalosti& hra, int x, int y)
 {
-    if (!Plocha || !Plocha->NaPloche(x, y))
+    const TPlocha* plocha = hra.Plocha();
+    if (!plocha || !plocha->NaPloche(x, y))
         return QString();
-    const TZaznam& karta = Plocha->Karta(x, y);
+    const TZaznam& karta = plocha->Karta(x, y);
     if (karta.Najdene)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)
         return QStringLiteral("rubom hore");
-    // The start-up preview has no card-set name of its own yet.
-    return MenoTvare(Sorvik.isEmpty() ? QStringLiteral("Sorvik1.Bmp") : Sorvik, karta.Oznacenie);
+    return MenoTvare(hra.Sada(), karta.Oznacenie);
 }
-
-namespace {
-QPointer<TOznam> g_oznam;
-} // namespace
 
 TOznam::TOznam(QWidget* rodic) : QWidget(rodic)
 {
@@ -94,7 +88,6 @@ TOznam::TOznam(QWidget* rodic) : QWidget(rodic)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    g_oznam = this;
 }
 
 void TOznam::Oznam(const QString& text)
@@ -114,26 +107,23 @@ void TOznam::Oznam(const QString& text)
     emit Oznamene(text_);
 }
 
-void PopisZmeneny(QLabel* label, const QString& predtym)
+void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
 {
     // Nothing to tell while the window is being set up.
-    if (!Form1 || !Form1->isVisible() || !g_oznam || label->text() == predtym)
-        return;
-    const Ui::TForm1& ui = Form1->ui;
-    const QString text = label->text();
-    const bool hra = Plocha && !Plocha->KoniecHry();
-    if (label == ui.Label8) {
-        g_oznam->Oznam(QStringLiteral("Na ťahu je ") + text);
-    } else if ((label == ui.Label5 || label == ui.Label6) && text.toInt() == predtym.toInt() + 1) {
-        // A pair rises a score by one; a new game or a loaded one sets it outright.
-        const QString kto = Meno(Strana(label == ui.Label5));
-        QString oznam = kto + QStringLiteral(" našiel pár, skóre ") + text + u'.';
-        if (!hra)
-            oznam += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
-        g_oznam->Oznam(oznam);
-    } else if (label == ui.Label1 && text == QStringLiteral("0") && hra && Interval > 0
-               && predtym == rtl::IntToStr(Interval)) {
-        // Only the time-out sets the seconds back to 0 from the limit itself.
-        g_oznam->Oznam(QStringLiteral("Čas vypršal, ťah prepadá."));
-    }
+    const auto povedz = [oznam](const QString& text) {
+        if (oznam->window()->isVisible())
+            oznam->Oznam(text);
+    };
+    QObject::connect(hra, &TUdalosti::TahPresiel, oznam,
+                     [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
+    QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [hra, povedz](TStrana strana, bool zhoda, qint32 skore) {
+        if (!zhoda)
+            return;
+        QString text = Meno(strana) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
+        if (hra->Plocha() && hra->Plocha()->KoniecHry())
+            text += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
+        povedz(text);
+    });
+    QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
+                     [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
 }
