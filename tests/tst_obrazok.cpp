@@ -16,6 +16,8 @@ private slots:
     void fileLookupIgnoresCase();
     void unreadablePictures_data();
     void unreadablePictures();
+    void runLengthPictures_data();
+    void runLengthPictures();
     void bmpRowOrderAndPadding_data();
     void bmpRowOrderAndPadding();
     void largeBmpEveryRowInPlace_data();
@@ -36,6 +38,42 @@ void TestObrazok::fileLookupIgnoresCase()
     QCOMPARE(rtl::NacitajBmp(QStringLiteral("SORVIK1.BMP")).size(), QSize(200, 100));
     QCOMPARE(rtl::NajdiSubor(QStringLiteral("nie.bmp")), QStringLiteral("nie.bmp"));
 }
+
+namespace {
+// A run-length picture (4 or 8 bits) of `velkost` with two colours, red (0) and blue (1), and
+// `kody` as its data.
+QByteArray BmpRle(int bity, QSize velkost, const QByteArray& kody)
+{
+    QByteArray h(14 + 40 + 8, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(h.size() + kody.size(), h.data() + 2);
+    qToLittleEndian<quint32>(h.size(), h.data() + 10);
+    qToLittleEndian<quint32>(40, h.data() + 14);
+    qToLittleEndian<qint32>(velkost.width(), h.data() + 18);
+    qToLittleEndian<qint32>(velkost.height(), h.data() + 22);
+    qToLittleEndian<quint16>(1, h.data() + 26);
+    qToLittleEndian<quint16>(bity, h.data() + 28);
+    qToLittleEndian<quint32>(bity == 4 ? 2 : 1, h.data() + 30);
+    qToLittleEndian<quint32>(kody.size(), h.data() + 34);
+    qToLittleEndian<quint32>(2, h.data() + 46);
+    qToLittleEndian<quint32>(0x00ff0000, h.data() + 54);
+    qToLittleEndian<quint32>(0x000000ff, h.data() + 58);
+    return h + kody;
+}
+
+// 3 x 2, rows bottom-up: red, blue, red given as they are (padded to two bytes), then blue thrice
+// as one run, each row ended; `riadkov` of those rows, then the end of the picture if `koniec`.
+QByteArray Rle3x2(int bity, int riadkov = 2, bool koniec = true)
+{
+    const QByteArray riadky[] = {QByteArray::fromHex(bity == 8 ? "0003000100000000" : "000301000000"),
+                                 QByteArray::fromHex(bity == 8 ? "03010000" : "03110000")};
+    QByteArray kody;
+    for (int i = 0; i < riadkov; ++i)
+        kody += riadky[i];
+    return BmpRle(bity, QSize(3, 2), kody + (koniec ? QByteArray::fromHex("0001") : QByteArray()));
+}
+} // namespace
 
 void TestObrazok::unreadablePictures_data()
 {
@@ -59,6 +97,14 @@ void TestObrazok::unreadablePictures_data()
     qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 18);
     qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 22);
     QTest::newRow("huge claimed size") << obrovsky;
+    // 120 bytes whose data ends at once, claiming as many pixels as a picture may hold.
+    for (int bity : {8, 4}) {
+        const QByteArray r = "RLE" + QByteArray::number(bity);
+        QTest::newRow(r + " of 2048 x 2048 ending at once")
+            << BmpRle(bity, QSize(2048, 2048), QByteArray::fromHex("0001").leftJustified(58, '\0'));
+        QTest::newRow(r + " ending a row short") << Rle3x2(bity, 1);
+        QTest::newRow(r + " cut short after a row") << Rle3x2(bity, 1, false);
+    }
 }
 
 void TestObrazok::unreadablePictures()
@@ -118,6 +164,31 @@ QByteArray Bmp3x2(bool zhoraNadol)
     return Bmp24(obrazok, zhoraNadol);
 }
 } // namespace
+
+void TestObrazok::runLengthPictures_data()
+{
+    QTest::addColumn<int>("bity");
+    QTest::newRow("RLE8") << 8;
+    QTest::newRow("RLE4") << 4;
+}
+
+// A whole run-length picture is read, every row, pixel for pixel.
+void TestObrazok::runLengthPictures()
+{
+    QFETCH(int, bity);
+    Priecinok priecinok(false);
+    QFile subor(QStringLiteral("rle.bmp"));
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    subor.write(Rle3x2(bity));
+    subor.close();
+    const QRgb r = qRgb(255, 0, 0), b = qRgb(0, 0, 255);
+    QImage ocakavany(3, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 3; ++x) {
+        ocakavany.setPixel(x, 0, b);
+        ocakavany.setPixel(x, 1, x == 1 ? b : r);
+    }
+    QCOMPARE(rtl::NacitajBmp(QStringLiteral("rle.bmp")), ocakavany);
+}
 
 void TestObrazok::bmpRowOrderAndPadding_data()
 {
