@@ -26,8 +26,6 @@ private slots:
     void sizeBound();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
-    void readAheadServesOnlyTheFirstReading();
-    void readAheadEndsWithItsObject();
 };
 
 void TestObrazok::fileLookupIgnoresCase()
@@ -318,41 +316,3 @@ void TestObrazok::specialFilesAreRefused()
 
 QTEST_GUILESS_MAIN(TestObrazok)
 #include "tst_obrazok.moc"
-
-namespace {
-QImage Jednofarebny(QRgb farba)
-{
-    QImage obrazok(100, 100, QImage::Format_RGB32);
-    obrazok.fill(farba);
-    return obrazok;
-}
-} // namespace
-
-// The first reading of a name read ahead is that reading, its failure included; the next one
-// opens the file as it is then.
-void TestObrazok::readAheadServesOnlyTheFirstReading()
-{
-    Priecinok priecinok(false);
-    QVERIFY(Jednofarebny(qRgb(255, 0, 0)).save(QStringLiteral("cerveny.bmp"), "BMP"));
-    const rtl::CitanieVopred vopred({QStringLiteral("Cerveny.bmp"), QStringLiteral("chyba.bmp")});
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("Cerveny.bmp")), Jednofarebny(qRgb(255, 0, 0)));
-    QVERIFY(Jednofarebny(qRgb(0, 0, 255)).save(QStringLiteral("cerveny.bmp"), "BMP"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("Cerveny.bmp")), Jednofarebny(qRgb(0, 0, 255)));
-    try {
-        rtl::NacitajBmp(QStringLiteral("chyba.bmp"));
-        QFAIL("a missing picture was read");
-    } catch (const rtl::EFOpenError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"chyba.bmp\""));
-    }
-    QVERIFY(Jednofarebny(qRgb(0, 255, 0)).save(QStringLiteral("chyba.bmp"), "BMP"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("chyba.bmp")), Jednofarebny(qRgb(0, 255, 0)));
-}
-
-// A reading no one took is gone with its object: a later reading sees the file as it is then.
-void TestObrazok::readAheadEndsWithItsObject()
-{
-    Priecinok priecinok(false);
-    { const rtl::CitanieVopred vopred({QStringLiteral("neskoro.bmp")}); }
-    QVERIFY(Jednofarebny(qRgb(0, 255, 0)).save(QStringLiteral("neskoro.bmp"), "BMP"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("neskoro.bmp")), Jednofarebny(qRgb(0, 255, 0)));
-}

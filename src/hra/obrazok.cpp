@@ -19,11 +19,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <future>
-#include <map>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 namespace rtl {
 
@@ -293,8 +290,7 @@ QString NajdiSubor(const QString& meno)
     return meno;
 }
 
-namespace {
-QImage Precitaj(const QString& meno)
+QImage NacitajBmp(const QString& meno)
 {
     if (meno.isEmpty() || MaRiadiaciZnak(meno))
         NedaSaOtvorit(meno);
@@ -302,44 +298,6 @@ QImage Precitaj(const QString& meno)
     if (obrazok.isNull())
         NedaSaOtvorit(meno);
     return obrazok;
-}
-
-// The readings under way or done and not yet taken, by the name they were asked for.
-std::map<QString, std::future<QImage>>& Vopred()
-{
-    static std::map<QString, std::future<QImage>> citania;
-    return citania;
-}
-} // namespace
-
-CitanieVopred::CitanieVopred(const QStringList& mena)
-{
-    for (const QString& meno : mena) {
-        if (Vopred().count(meno))
-            continue;
-        try {
-            Vopred().emplace(meno, std::async(std::launch::async, [meno] { return Precitaj(meno); }));
-            mena_ << meno;
-        } catch (const std::system_error&) {
-            // No thread to be had: the picture is read when it is asked for, as always.
-        }
-    }
-}
-
-CitanieVopred::~CitanieVopred()
-{
-    for (const QString& meno : mena_)
-        Vopred().erase(meno);
-}
-
-QImage NacitajBmp(const QString& meno)
-{
-    const auto citanie = Vopred().find(meno);
-    if (citanie == Vopred().end())
-        return Precitaj(meno);
-    std::future<QImage> vysledok = std::move(citanie->second);
-    Vopred().erase(citanie);
-    return vysledok.get();
 }
 
 QImage NacitajVnutornyBmp(const QString& zdroj)
