@@ -38,6 +38,13 @@ void TestObrazok::fileLookupIgnoresCase()
 }
 
 namespace {
+void UlozSubor(const QString& meno, const QByteArray& obsah)
+{
+    QFile subor(meno);
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    QCOMPARE(subor.write(obsah), obsah.size());
+}
+
 // A run-length picture (4 or 8 bits) of `velkost` with two colours, red (0) and blue (1), and
 // `kody` as its data.
 QByteArray BmpRle(int bity, QSize velkost, const QByteArray& kody)
@@ -109,10 +116,7 @@ void TestObrazok::unreadablePictures()
 {
     QFETCH(QByteArray, obsah);
     Priecinok priecinok(false);
-    QFile subor(QStringLiteral("zly.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(obsah);
-    subor.close();
+    UlozSubor(QStringLiteral("zly.bmp"), obsah);
     try {
         rtl::NacitajBmp(QStringLiteral("Zly.bmp"));
         QFAIL("a broken picture was read");
@@ -175,10 +179,7 @@ void TestObrazok::runLengthPictures()
 {
     QFETCH(int, bity);
     Priecinok priecinok(false);
-    QFile subor(QStringLiteral("rle.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(Rle3x2(bity));
-    subor.close();
+    UlozSubor(QStringLiteral("rle.bmp"), Rle3x2(bity));
     const QRgb r = qRgb(255, 0, 0), b = qRgb(0, 0, 255);
     QImage ocakavany(3, 2, QImage::Format_RGB32);
     for (int x = 0; x < 3; ++x) {
@@ -199,10 +200,7 @@ void TestObrazok::bmpRowOrderAndPadding()
 {
     QFETCH(QByteArray, obsah);
     Priecinok priecinok(false);
-    QFile subor(QStringLiteral("maly.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(obsah);
-    subor.close();
+    UlozSubor(QStringLiteral("maly.bmp"), obsah);
     const QImage obrazok = rtl::NacitajBmp(QStringLiteral("maly.bmp"));
     QCOMPARE(obrazok.size(), QSize(3, 2));
     QCOMPARE(obrazok.format(), QImage::Format_RGB32);
@@ -215,20 +213,6 @@ void TestObrazok::bmpRowOrderAndPadding()
     QVERIFY(QImageReader(QStringLiteral("maly.bmp"), "bmp").read(&vseobecne));
     QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
 }
-
-namespace {
-// Every pixel differs from its neighbours, in each of its colours.
-QImage Vzor(QSize velkost)
-{
-    QImage obrazok(velkost, QImage::Format_RGB32);
-    for (int y = 0; y < velkost.height(); ++y) {
-        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
-        for (int x = 0; x < velkost.width(); ++x)
-            riadok[x] = qRgb(x % 251, (x + y) % 256, (x * 7 + y * 3) % 253);
-    }
-    return obrazok;
-}
-} // namespace
 
 void TestObrazok::largeBmpEveryRowInPlace_data()
 {
@@ -248,10 +232,7 @@ void TestObrazok::largeBmpEveryRowInPlace()
     QFETCH(bool, zhoraNadol);
     Priecinok priecinok(false);
     const QImage vzor = Vzor(velkost);
-    QFile subor(QStringLiteral("velky.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(Bmp24(vzor, zhoraNadol));
-    subor.close();
+    UlozSubor(QStringLiteral("velky.bmp"), Bmp24(vzor, zhoraNadol));
     QCOMPARE(rtl::NacitajBmp(QStringLiteral("velky.bmp")), vzor);
 }
 

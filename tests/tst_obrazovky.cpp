@@ -10,16 +10,6 @@
 #include <QtTest>
 
 namespace {
-// Each cell's id and states, rows top to bottom.
-QString Karty()
-{
-    QStringList bunky;
-    for (const auto& rad : Plocha->Karty)
-        for (const TZaznam& b : rad)
-            bunky << QStringLiteral("%1%2%3").arg(b.Oznacenie).arg(b.Otocene ? "^" : "").arg(b.Najdene ? "+" : "");
-    return bunky.join(u' ');
-}
-
 QScreen* Obrazovka(qreal pomer)
 {
     for (QScreen* obrazovka : QGuiApplication::screens())
@@ -80,12 +70,12 @@ void TestObrazovky::redrawnAtTheNewRatio()
     }
     QVERIFY(prva.Najdene);
     QVERIFY(Plocha->Karty[tretia.y()][tretia.x()].Otocene);
-    const QString karty = Karty();
+    const QString karty = Popis(Plocha->Karty, false);
     const QImage predtym = okno.ui.Image4->Obrazok();
     QCOMPARE(predtym.size(), QSize(902, 400));
 
     Presun(okno, obrazovky[1]);
-    QCOMPARE(Karty(), karty);
+    QCOMPARE(Popis(Plocha->Karty, false), karty);
     const QImage& obrazok = okno.ui.Image4->Obrazok();
     QCOMPARE(obrazok.size(), QSize(1804, 800));
     for (int y = 0; y < Vyska; ++y)
@@ -101,7 +91,7 @@ void TestObrazovky::redrawnAtTheNewRatio()
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 2.0);
 
     Presun(okno, obrazovky[0]);
-    QCOMPARE(Karty(), karty);
+    QCOMPARE(Popis(Plocha->Karty, false), karty);
     QCOMPARE(okno.ui.Image4->Obrazok(), predtym);
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(okno.ui.Image1->pixmap().size(), QSize(100, 100));
