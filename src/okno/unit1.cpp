@@ -92,8 +92,6 @@ QString UvodnaSada()
 TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
 {
     Form1 = this;
-    // The preview board's pictures are read on a second core while the controls are built.
-    const rtl::CitanieVopred vopred(TPlocha::Obrazky(UvodnaSada(), devicePixelRatioF()));
     NastavPismo();
     ui.setupUi(this);
     Timer1 = new TTimer(this);

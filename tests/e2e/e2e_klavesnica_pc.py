@@ -4,7 +4,7 @@ the scores shown under the board."""
 import unittest
 
 import okno
-from klavesnica import HraKlavesnicou
+from klavesnica import HraKlavesnicou, nova_hra
 
 
 class KlavesnicaPocitac(unittest.TestCase):
@@ -18,11 +18,7 @@ class KlavesnicaPocitac(unittest.TestCase):
             s.cakaj_fokus("radio button", okno.SADY[2][2])
             for _ in range(3):                                # the slider, the size, the button
                 s.klaves("Tab")
-            s.cakaj_fokus("push button", "Nová hra")
-            s.klaves("space")
-            for _ in range(3):
-                s.klaves("Tab")
-            tabulka = s.cakaj_fokus("table", "Hracia plocha")
+            tabulka = nova_hra(s)
             self.assertEqual(tabulka.queryTable().nColumns, 5)
             hra = HraKlavesnicou(self, s, tabulka, pocitac=True)
             hra.dohraj()
@@ -33,13 +29,7 @@ class KlavesnicaPocitac(unittest.TestCase):
             skore1 = int(s.hodnota_pod("Skóre Hráča 1"))
             skore2 = int(s.hodnota_pod("Skóre Hráča 2"))
             self.assertEqual(skore1 + skore2, 10)
-            if skore1 == skore2:
-                vysledok = "Remíza so skóre %d" % skore1
-            elif skore1 > skore2:
-                vysledok = "Vyhral Hráč 1 so skóre %d" % skore1
-            else:
-                vysledok = "Vyhral Hráč 2 so skóre %d" % skore2
-            self.assertIn(vysledok, s.popisy())
+            self.assertIn(okno.vysledok(skore1, skore2), s.popisy())
 
 
 if __name__ == "__main__":
