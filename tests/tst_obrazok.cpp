@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ private slots:
     void largeBmpEveryRowInPlace();
     void sizeBound_data();
     void sizeBound();
+    void memoryRunningOutIsThePictureError_data();
+    void memoryRunningOutIsThePictureError();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void readAheadServesOnlyTheFirstReading();
@@ -218,6 +221,42 @@ void TestObrazok::sizeBound()
         QVERIFY(!precitany);
         QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"velky.bmp\""));
     }
+}
+
+void TestObrazok::memoryRunningOutIsThePictureError_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("24 bits, read row by row") << QImage::Format_RGB888;
+    QTest::newRow("8 bits, read whole by the general reader") << QImage::Format_Indexed8;
+}
+
+// With 2 MB of address space to spare, a picture of 4 M pixels cannot be read; whichever
+// allocation fails, the player reads the one picture error.
+void TestObrazok::memoryRunningOutIsThePictureError()
+{
+    QFETCH(QImage::Format, format);
+    Priecinok priecinok(false);
+    QVERIFY(Vzor(QSize(2048, 2048)).convertToFormat(format).save(QStringLiteral("velky.bmp"), "BMP"));
+    QFile stav(QStringLiteral("/proc/self/status"));
+    QVERIFY(stav.open(QIODevice::ReadOnly));
+    const QByteArray riadok = stav.readAll().split('\n').filter("VmSize:").value(0);
+    const rlim_t pouzite = riadok.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    QVERIFY(pouzite > 0);
+    rlimit povodny {};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &povodny), 0);
+    rlimit tesny = povodny;
+    tesny.rlim_cur = pouzite + 2 * 1024 * 1024;
+    QString sprava;
+    QCOMPARE(::setrlimit(RLIMIT_AS, &tesny), 0);
+    try {
+        rtl::NacitajBmp(QStringLiteral("velky.bmp"));
+    } catch (const rtl::Exception& e) {
+        sprava = e.Message();
+    } catch (const std::bad_alloc&) {
+        sprava = QStringLiteral("Out of memory");
+    }
+    QCOMPARE(::setrlimit(RLIMIT_AS, &povodny), 0);
+    QCOMPARE(sprava, QStringLiteral("Unable to open file \"velky.bmp\""));
 }
 
 void TestObrazok::specialFilesAreRefused_data()

@@ -21,6 +21,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -263,7 +264,14 @@ QImage Precitaj(const QString& meno)
 {
     if (meno.isEmpty() || MaRiadiaciZnak(meno))
         NedaSaOtvorit(meno);
-    QImage obrazok = CitajSubor(subor::Bajty(NajdiSubor(meno)));
+    QImage obrazok;
+    // Memory that runs out gives the picture error wherever it runs out: Qt's own reader tells
+    // it from no other failure, so the game's allocations may not either.
+    try {
+        obrazok = CitajSubor(subor::Bajty(NajdiSubor(meno)));
+    } catch (const std::bad_alloc&) {
+        NedaSaOtvorit(meno);
+    }
     if (obrazok.isNull())
         NedaSaOtvorit(meno);
     return obrazok;
