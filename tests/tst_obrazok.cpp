@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QtEndian>
 #include <QtTest>
 
@@ -225,22 +226,60 @@ void TestObrazok::sizeBound()
 
 void TestObrazok::memoryRunningOutIsThePictureError_data()
 {
-    QTest::addColumn<QImage::Format>("format");
-    QTest::newRow("24 bits, read row by row") << QImage::Format_RGB888;
-    QTest::newRow("8 bits, read whole by the general reader") << QImage::Format_Indexed8;
+    QTest::addColumn<int>("bity");
+    QTest::newRow("24 bits, read row by row") << 24;
+    QTest::newRow("8 bits, read whole by the general reader") << 8;
 }
 
-// With 2 MB of address space to spare, a picture of 4 M pixels cannot be read; whichever
-// allocation fails, the player reads the one picture error.
+// A 2048 x 2048 picture is read with 2 MB of address space to spare, so that some allocation of
+// the reading fails; whichever it is, the player reads the one picture error. It runs in a fresh
+// copy of this program, and the file is written a row at a time, so that no large block freed
+// earlier can serve the reading.
 void TestObrazok::memoryRunningOutIsThePictureError()
 {
-    QFETCH(QImage::Format, format);
+    QFETCH(int, bity);
+    if (!qEnvironmentVariableIsSet("PEXESO_TEST_PAMAT")) {
+        QProcess kopia;
+        QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+        prostredie.insert(QStringLiteral("PEXESO_TEST_PAMAT"), QStringLiteral("1"));
+        kopia.setProcessEnvironment(prostredie);
+        kopia.setProcessChannelMode(QProcess::MergedChannels);
+        kopia.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("memoryRunningOutIsThePictureError:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(kopia.waitForFinished(60000));
+        QVERIFY2(kopia.exitStatus() == QProcess::NormalExit && kopia.exitCode() == 0, kopia.readAll().constData());
+        return;
+    }
     Priecinok priecinok(false);
-    QVERIFY(Vzor(QSize(2048, 2048)).convertToFormat(format).save(QStringLiteral("velky.bmp"), "BMP"));
+    {
+        const int strana = 2048;
+        const int paleta = bity == 8 ? 256 * 4 : 0;
+        const int riadok = strana * bity / 8;
+        QByteArray h(54 + paleta, '\0');
+        h[0] = 'B';
+        h[1] = 'M';
+        qToLittleEndian<quint32>(h.size() + riadok * strana, h.data() + 2);
+        qToLittleEndian<quint32>(h.size(), h.data() + 10);
+        qToLittleEndian<quint32>(40, h.data() + 14);
+        qToLittleEndian<qint32>(strana, h.data() + 18);
+        qToLittleEndian<qint32>(strana, h.data() + 22);
+        qToLittleEndian<quint16>(1, h.data() + 26);
+        qToLittleEndian<quint16>(quint16(bity), h.data() + 28);
+        for (int i = 0; i < paleta / 4; ++i)
+            h[54 + 4 * i] = h[55 + 4 * i] = h[56 + 4 * i] = char(i);
+        QFile subor(QStringLiteral("velky.bmp"));
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write(h);
+        const QByteArray rad(riadok, '\x40');
+        for (int y = 0; y < strana; ++y)
+            subor.write(rad);
+    }
     QFile stav(QStringLiteral("/proc/self/status"));
     QVERIFY(stav.open(QIODevice::ReadOnly));
-    const QByteArray riadok = stav.readAll().split('\n').filter("VmSize:").value(0);
-    const rlim_t pouzite = riadok.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    rlim_t pouzite = 0;
+    for (const QByteArray& r : stav.readAll().split('\n'))
+        if (r.startsWith("VmSize:"))
+            pouzite = r.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
     QVERIFY(pouzite > 0);
     rlimit povodny {};
     QCOMPARE(::getrlimit(RLIMIT_AS, &povodny), 0);

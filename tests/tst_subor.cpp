@@ -641,7 +641,7 @@ void TestSubor::saveClearsWhatAKilledSaveLeft()
     QVERIFY(predpona.startsWith(QLatin1String("hry/.")));
     const QString cudzi = predpona + QStringLiteral("Xy12ab");
     const QString mrtvy = predpona + QStringLiteral("Qw34cd");
-    const QStringList ine{predpona + QStringLiteral("kratky"), predpona + QStringLiteral("dlhsi123"),
+    const QStringList ine{predpona + QStringLiteral("kratk"), predpona + QStringLiteral("dlhsi123"),
                           subor::PredponaDocasnych(QStringLiteral("hry/ina.txt")) + QStringLiteral("Er56gh"),
                           QStringLiteral("hry/partia.txt.Ty78ij")};
     for (const QString& meno : ine + QStringList{mrtvy})
@@ -658,6 +658,18 @@ void TestSubor::saveClearsWhatAKilledSaveLeft()
         for (;;)
             ::pause();
     }
+    struct Koniec {
+        pid_t hra;
+        void operator()()
+        {
+            if (hra > 0) {
+                ::kill(hra, SIGKILL);
+                ::waitpid(hra, nullptr, 0);
+            }
+            hra = 0;
+        }
+        ~Koniec() { (*this)(); }
+    } koniec{hra};
     char x = 0;
     QCOMPARE(::read(potvrdenie[0], &x, 1), ssize_t(1));
     QImage podklad = NovyPodklad();
@@ -669,8 +681,7 @@ void TestSubor::saveClearsWhatAKilledSaveLeft()
     QCOMPARE(cela.count("\r\n"), 48);
     QVERIFY(QFile::exists(cudzi));
     QVERIFY(!QFile::exists(mrtvy));
-    ::kill(hra, SIGKILL);
-    ::waitpid(hra, nullptr, 0);
+    koniec(); // killed as a save may be: its file stays, unlocked
     uloz();
     QCOMPARE(Precitaj(QStringLiteral("hry/partia.txt")), cela);
     QStringList zostali = QDir(QStringLiteral("hry")).entryList(QDir::Files | QDir::Hidden);
