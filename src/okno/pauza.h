@@ -32,8 +32,8 @@ void AfterPause(QObject* kontext, std::function<void()> co);
 // Runs `co` now when no pause and no handler runs; otherwise it waits, as clicks and keys wait
 // in the queue, until neither runs any longer, also when the handler that paused pauses again
 // at once. Commands that reach the window other than as input (an accessibility tool's
-// "press", a keyboard shortcut, a close request) go through here, so none acts in the middle
-// of settling a pair or under another's box.
+// "press", a keyboard shortcut) go through here, so none acts in the middle of settling a pair
+// or under another's box.
 void OutsidePause(QObject* kontext, std::function<void()> co);
 
 } // namespace rtl
