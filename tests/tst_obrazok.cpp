@@ -238,6 +238,9 @@ void TestObrazok::memoryRunningOutIsThePictureError_data()
 void TestObrazok::memoryRunningOutIsThePictureError()
 {
     QFETCH(int, bity);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator takes the address space its own way");
+#endif
     if (!qEnvironmentVariableIsSet("PEXESO_TEST_PAMAT")) {
         QProcess kopia;
         QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
