@@ -58,7 +58,7 @@ void TestOkna::init()
     SetChybovaSprava([this](const QString& s) { chyby_ << s; });
     if (nahrady_) {
         SetShowMessage([this](const QString& s) { spravy_ << s; });
-        rtl::SetSleep([this](int ms) { pauzy_ << ms; });
+        okno::NastavPauzu([this](int ms) { pauzy_ << ms; });
     }
     if (druhOkna_ == Okno::Ziadne)
         return;
@@ -76,7 +76,7 @@ void TestOkna::cleanup()
     priecinok_.reset();
     SetShowMessage({});
     SetChybovaSprava({});
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     rtl::SetTickSource({});
     TFileDialog::SetNahrada({});
     VynulujStav();

@@ -371,7 +371,7 @@ void TestHra::failedNewGameChangesNothing()
 // waits in the queue and is handled afterwards.
 void TestHra::realPauseShowsFacesAndDefersInput()
 {
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
     const auto nepar = Nepar();
@@ -407,7 +407,7 @@ void TestHra::realPauseShowsFacesAndDefersInput()
 // was pausing runs to its end without further waits, and nothing is touched after release.
 void TestHra::closingDuringPauseEndsPromptly()
 {
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
     const auto nepar = Nepar();
@@ -437,7 +437,7 @@ void TestHra::commandsWaitOutThePause_data()
 void TestHra::commandsWaitOutThePause()
 {
     QFETCH(QString, tlacidlo);
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
     Plocha->Save(priecinok_->Cesta(QStringLiteral("ulozena")), true, 2, 1, 2, Sorvik);
@@ -445,7 +445,7 @@ void TestHra::commandsWaitOutThePause()
                                                                                 : QStringLiteral("ulozena.txt"));
     QList<bool> dialogPocasPauzy;
     TFileDialog::SetNahrada([&](TFileDialog::Druh) {
-        dialogPocasPauzy << rtl::PauseRunning();
+        dialogPocasPauzy << okno::PauzaBezi();
         return std::optional<QString>(subor);
     });
     const TPlocha* stara = Plocha.get();
@@ -456,7 +456,7 @@ void TestHra::commandsWaitOutThePause()
         pristup->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
     Tah(Nepar());
-    QVERIFY(rtl::PauseRunning() == false);
+    QVERIFY(okno::PauzaBezi() == false);
     if (tlacidlo == QLatin1String("Button1")) {
         QTRY_VERIFY(Plocha.get() != stara);
         QVERIFY(KtoHra);
@@ -553,7 +553,7 @@ void TestHra::commandsWaitForTheRunningHandlersBox_data()
 void TestHra::commandsWaitForTheRunningHandlersBox()
 {
     QFETCH(bool, posledny);
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     SetShowMessage({});
     SetChybovaSprava({});
     auto& ui = okno_->ui;

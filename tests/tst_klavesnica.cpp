@@ -192,7 +192,7 @@ void TestKlavesnica::keyOnFaceUpOrFoundCardDoesWhatAPressDoes()
 // Keys pressed during the real pause reach the board only after it, as clicks do.
 void TestKlavesnica::keyDuringPauseWaits()
 {
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     auto& ui = okno_->ui;
     ui.ScrollBar1->setValue(3);
     NovaHra(ui.RadioButton2, ui.RadioButton6);

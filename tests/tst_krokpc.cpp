@@ -103,7 +103,7 @@ void TestKrokPC::init()
     pauzyPC_.clear();
     tik_ = 0;
     rtl::SetTickSource([this] { return ++tik_; });
-    rtl::SetSleep([this](int ms) {
+    okno::NastavPauzu([this](int ms) {
         pauzyPC_ << Pauza{ms, okno_->ui.Label8->text(), Plocha->PocetOtocenych(),
                         Plocha->PocetNajdenych(), ObrazSedi(okno_->ui.Image4->Obrazok())};
     });

@@ -191,17 +191,17 @@ void TestOkno::timerTickWaitsOutPauses()
     TTimer casovac;
     QList<bool> tiky; // whether a pause was running at each tick
     QList<bool> prikazy; // and at each command
-    connect(&casovac, &TTimer::OnTimer, this, [&] { tiky << rtl::PauseRunning(); });
-    QTimer::singleShot(500, this, [&] { rtl::OutsidePause(this, [&] { prikazy << rtl::PauseRunning(); }); });
-    rtl::Sleep(1100);
+    connect(&casovac, &TTimer::OnTimer, this, [&] { tiky << okno::PauzaBezi(); });
+    QTimer::singleShot(500, this, [&] { okno::MimoPauzy(this, [&] { prikazy << okno::PauzaBezi(); }); });
+    okno::Pauza(1100);
     QVERIFY(tiky.isEmpty());
     QVERIFY(prikazy.isEmpty());
-    rtl::Sleep(300);
+    okno::Pauza(300);
     QVERIFY(tiky.isEmpty());
     QVERIFY(prikazy.isEmpty());
     QTRY_COMPARE(tiky, QList<bool>{false});
     QTRY_COMPARE(prikazy, QList<bool>{false});
-    rtl::OutsidePause(this, [&] { prikazy << rtl::PauseRunning(); });
+    okno::MimoPauzy(this, [&] { prikazy << okno::PauzaBezi(); });
     QCOMPARE(prikazy, QList<bool>({false, false})); // at once when no pause runs
 }
 

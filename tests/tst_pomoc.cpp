@@ -116,28 +116,28 @@ void TestPomoc::shortcutsWaitOutThePause_data()
 void TestPomoc::shortcutsWaitOutThePause()
 {
     QFETCH(int, klaves);
-    rtl::SetSleep({});
+    okno::NastavPauzu({});
     auto& ui = okno_->ui;
     NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
     const QString ulozena = priecinok_->Cesta(QStringLiteral("ulozena"));
     Plocha->Save(ulozena, true, 2, 1, 2, Sorvik);
     QList<bool> dialogPocasPauzy;
     TFileDialog::SetNahrada([&](TFileDialog::Druh druh) {
-        dialogPocasPauzy << rtl::PauseRunning();
+        dialogPocasPauzy << okno::PauzaBezi();
         return std::optional<QString>(druh == TFileDialog::Druh::Otvorit ? ulozena + QStringLiteral(".txt")
                                                                           : priecinok_->Cesta(QStringLiteral("nova")));
     });
     const TPlocha* stara = Plocha.get();
     bool pocasPauzy = false;
     QTimer::singleShot(100, this, [&] {
-        pocasPauzy = rtl::PauseRunning();
+        pocasPauzy = okno::PauzaBezi();
         QTest::keyClick(okno_.get(), Qt::Key(klaves), Qt::ControlModifier);
     });
     const auto nepar = Nepar();
     Klikni(nepar.first);
     Klikni(nepar.second);
     QVERIFY(pocasPauzy);
-    QVERIFY(!rtl::PauseRunning());
+    QVERIFY(!okno::PauzaBezi());
     QVERIFY(chyby_.isEmpty());
     if (klaves == Qt::Key_N) {
         QTRY_VERIFY(Plocha.get() != stara);

@@ -41,7 +41,7 @@ QString& PoslednyPriecinok()
 // Held by every box and dialog of the game while it is open: no command of the window runs
 // under it, and the move clock stands still.
 struct OtvorenyBox {
-    rtl::Obsluha obsluha;
+    okno::Obsluha obsluha;
     TZastavenieCasu cas;
 };
 } // namespace

@@ -72,8 +72,8 @@ void TKlavesnica::UkazRamcek()
 
 void TKlavesnica::Otoc(QPoint bunka)
 {
-    if (rtl::PauseRunning()) {
-        rtl::AfterPause(this, [this, bunka] { Otoc(bunka); });
+    if (okno::PauzaBezi()) {
+        okno::PoPauze(this, [this, bunka] { Otoc(bunka); });
         return;
     }
     const QRect r = TPlocha::Obdlznik(bunka.x(), bunka.y());

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace rtl {
+namespace okno {
 
 namespace {
 std::function<void(int)>& NahradnaPauza()
@@ -32,7 +32,7 @@ void UvolniCakajuce()
 }
 } // namespace
 
-void Sleep(int ms)
+void Pauza(int ms)
 {
     if (const auto& nahrada = NahradnaPauza()) {
         nahrada(ms);
@@ -48,12 +48,12 @@ void Sleep(int ms)
     UvolniCakajuce();
 }
 
-void SetSleep(std::function<void(int)> pauza)
+void NastavPauzu(std::function<void(int)> pauza)
 {
     NahradnaPauza() = std::move(pauza);
 }
 
-bool PauseRunning()
+bool PauzaBezi()
 {
     return hlbkaPauzy > 0;
 }
@@ -74,7 +74,7 @@ bool Zaneprazdnene()
     return hlbkaPauzy > 0 || obsluhy > 0;
 }
 
-void AfterPause(QObject* kontext, std::function<void()> co)
+void PoPauze(QObject* kontext, std::function<void()> co)
 {
     if (Zaneprazdnene())
         poPauze.emplace_back(kontext, std::move(co));
@@ -82,17 +82,17 @@ void AfterPause(QObject* kontext, std::function<void()> co)
         QTimer::singleShot(0, kontext, std::move(co));
 }
 
-void OutsidePause(QObject* kontext, std::function<void()> co)
+void MimoPauzy(QObject* kontext, std::function<void()> co)
 {
     if (!Zaneprazdnene()) {
         co();
         return;
     }
     QPointer<QObject> strazca(kontext);
-    AfterPause(kontext, [strazca, co = std::move(co)]() mutable {
+    PoPauze(kontext, [strazca, co = std::move(co)]() mutable {
         if (strazca)
-            OutsidePause(strazca, std::move(co));
+            MimoPauzy(strazca, std::move(co));
     });
 }
 
-} // namespace rtl
+} // namespace okno

@@ -267,7 +267,7 @@ void TPristupnaKarta::doAction(const QString& akcia)
         return;
     // Never inside the reader's call: the turn may pause or end in the result box.
     const QPoint b = bunka_;
-    rtl::AfterPause(k, [k, b] {
+    okno::PoPauze(k, [k, b] {
         k->NastavKurzor(b);
         k->Otoc(b);
     });

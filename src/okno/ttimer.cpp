@@ -69,7 +69,7 @@ void TTimer::Tik()
     // The rest of a second that a box interrupted has run; whole seconds follow.
     if (casovac_.interval() != kSekunda)
         casovac_.setInterval(kSekunda);
-    if (!rtl::PauseRunning()) {
+    if (!okno::PauzaBezi()) {
         emit OnTimer();
         return;
     }
@@ -77,7 +77,7 @@ void TTimer::Tik()
         return;
     zmeskany_ = true;
     // The held-back tick may come due inside the next pause; then it waits for that one too.
-    rtl::AfterPause(this, [this] {
+    okno::PoPauze(this, [this] {
         zmeskany_ = false;
         if (Enabled())
             Tik();

@@ -167,7 +167,7 @@ void TForm1::PripojUdalosti()
             });
     connect(ui.Image4, &TImage::PomerZmeneny, this, [this] { Chran([this] { ZmenaPomeru(); }); });
     connect(Timer1, &TTimer::OnTimer, this, [this] {
-        const rtl::Obsluha obsluha;
+        const okno::Obsluha obsluha;
         Chran([this] { Timer1Timer(); });
     });
 }
@@ -176,8 +176,8 @@ void TForm1::PripojUdalosti()
 // (its boxes included) and then runs in the order it came; a failure ends in the error report.
 void TForm1::Prikaz(std::function<void()> handler)
 {
-    rtl::OutsidePause(this, [handler = std::move(handler)] {
-        const rtl::Obsluha obsluha;
+    okno::MimoPauzy(this, [handler = std::move(handler)] {
+        const okno::Obsluha obsluha;
         Chran(handler);
     });
 }

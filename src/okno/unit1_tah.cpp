@@ -56,7 +56,7 @@ void TForm1::VyrovnajPar(TStrana strana)
     if (zhoda && Plocha->KoniecHry())
         emit Udalosti->HraSkoncila(VysledokHry());
     ui.Image4->repaint();
-    rtl::Sleep(pocitac ? kPauzaPocitaca : Cas);
+    okno::Pauza(pocitac ? kPauzaPocitaca : Cas);
     Plocha->OtocSpat();
     if (!Plocha->KoniecHry())
         KtoHra = !KtoHra;
