@@ -4,6 +4,7 @@
 #include "mena_kariet.h"
 #include "obrazok.h"
 #include "unit1.h"
+#include "vlastna_sada.h"
 
 #include <QAccessibleWidget>
 #include <QCryptographicHash>
@@ -65,6 +66,9 @@ QString SadaSuboru(const QString& sorvik)
 
 QString MenoTvare(const QString& sorvik, int k)
 {
+    const QStringList vlastne = vlastna::MenaTvari(sorvik);
+    if (k >= 0 && k < vlastne.size())
+        return vlastne[k];
     const QStringList mena = MenaSad().value(SadaSuboru(sorvik));
     if (k >= 0 && k < mena.size())
         return mena[k];

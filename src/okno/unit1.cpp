@@ -3,6 +3,7 @@
 #include "obrazok.h"
 #include "posuvnik.h"
 #include "pristupnost.h"
+#include "vlastne_fotky.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
         NastavNahlady();
     PripojUdalosti();
     NastavPristupnost();
+    new TVlastneFotky(*this);
     Chran([this] { FormCreate(); });
 }
 

@@ -4,6 +4,7 @@
 #include "unit1.h"
 
 #include "mierka.h"
+#include "vlastne_fotky.h"
 
 #include <QPixmap>
 
@@ -12,8 +13,7 @@ void TForm1::NastavNahlady()
     const qreal pomer = devicePixelRatioF();
     int cislo = 1;
     for (QLabel* nahlad : {ui.Image1, ui.Image2, ui.Image3})
-        nahlad->setPixmap(QPixmap::fromImage(
-            ObrazokPrePomer(QStringLiteral(":/nahlad%1.bmp").arg(cislo++), pomer)));
+        nahlad->setPixmap(QPixmap::fromImage(NahladSady(cislo++, pomer)));
 }
 
 // Image4 has already made its surface anew at the new ratio; the board's cards keep their
