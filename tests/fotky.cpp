@@ -65,6 +65,13 @@ QStringList UlozFotky(const QString& priecinok, int pocet)
     return mena;
 }
 
+QImage Stred(const QImage& fotka, int strana)
+{
+    const int k = qMin(fotka.width(), fotka.height());
+    return fotka.copy((fotka.width() - k) / 2, (fotka.height() - k) / 2, k, k)
+        .scaled(strana, strana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 double Rozdiel(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);

@@ -19,6 +19,8 @@ void UlozFotku(const QString& cesta, const QImage& obrazok, int orientacia = 1);
 // Photos foto01.jpg .. in `priecinok`, each of its own colours and with the sizes cycling
 // through square, wide and tall; their full names in the order given.
 QStringList UlozFotky(const QString& priecinok, int pocet);
+// What a face of `fotka` must show: its largest centred square, smoothly at `strana` pixels.
+QImage Stred(const QImage& fotka, int strana);
 // The mean difference per channel of two pictures of one size, 0 .. 255.
 double Rozdiel(const QImage& a, const QImage& b);
 // Within what JPEG's losses and another scaling path move a face.

@@ -117,14 +117,14 @@ void TestVlastnaSada::facesAreCentreCrops()
     QCOMPARE(f.Male.size(), QSize(100, 100));
     QCOMPARE(f.Velke.size(), QSize(200, 200));
     QCOMPARE(f.Meno, QStringLiteral("a"));
-    const double male = Rozdiel(f.Male, vlastna::StredovyStvorec(fotka, 100));
-    const double velke = Rozdiel(f.Velke, vlastna::StredovyStvorec(fotka, 200));
+    const double male = Rozdiel(f.Male, Stred(fotka, 100));
+    const double velke = Rozdiel(f.Velke, Stred(fotka, 200));
     QVERIFY2(male < kTolerancia, qPrintable(QString::number(male)));
     QVERIFY2(velke < kTolerancia, qPrintable(QString::number(velke)));
     // The photo as stored, not turned upright, is far from it: the comparison can tell.
     if (orientacia != 1) {
         const QImage neotocena = fotka.transformed(QTransform().rotate(orientacia == 6 ? -90 : 90));
-        QVERIFY(Rozdiel(f.Male, vlastna::StredovyStvorec(neotocena, 100)) > 4 * kTolerancia);
+        QVERIFY(Rozdiel(f.Male, Stred(neotocena, 100)) > 4 * kTolerancia);
     }
 }
 
@@ -211,8 +211,8 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
     QCOMPARE(pas2x.Obrazok.size(), QSize(3600, 200));
     for (int k = 0; k < 12; ++k) {
         const QImage fotka = Fotka(80, 60, k);
-        QVERIFY2(Rozdiel(Tvar(pas, k), vlastna::StredovyStvorec(fotka, 100)) < kTolerancia, qPrintable(QString::number(k)));
-        QVERIFY(Rozdiel(Tvar(pas2x.Obrazok, k, 200), vlastna::StredovyStvorec(fotka, 200)) < kTolerancia);
+        QVERIFY2(Rozdiel(Tvar(pas, k), Stred(fotka, 100)) < kTolerancia, qPrintable(QString::number(k)));
+        QVERIFY(Rozdiel(Tvar(pas2x.Obrazok, k, 200), Stred(fotka, 200)) < kTolerancia);
     }
     for (int k = 12; k < 18; ++k) {
         QCOMPARE(Tvar(pas, k).pixel(50, 50), FarbaTvare(k));
@@ -223,7 +223,7 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
     QCOMPARE(rtl::NacitajBmp(Hracov() + QStringLiteral("/nahlad1@2x.bmp")).size(), QSize(200, 200));
     for (int k = 0; k < 4; ++k)
         QVERIFY(Rozdiel(nahlad.copy(k % 2 * 50, k / 2 * 50, 50, 50),
-                        vlastna::StredovyStvorec(Fotka(80, 60, k), 50)) < kTolerancia);
+                        Stred(Fotka(80, 60, k), 50)) < kTolerancia);
     QStringList mena;
     for (int k = 0; k < 12; ++k)
         mena << QStringLiteral("f%1").arg(k);
@@ -362,7 +362,7 @@ void TestVlastnaSada::savedGameLoadsWithPlayersSet()
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 9; ++x) {
             const TZaznam& b = ina.Karta(x, y);
-            QVERIFY(Rozdiel(*b.Bmp, vlastna::StredovyStvorec(Fotka(80, 60, b.Oznacenie), 100)) < kTolerancia);
+            QVERIFY(Rozdiel(*b.Bmp, Stred(Fotka(80, 60, b.Oznacenie), 100)) < kTolerancia);
         }
 }
 

@@ -180,7 +180,7 @@ void TestVlastneFotky::setFromMenu()
     for (int k = 0; k < 18; ++k) {
         const QImage tvar = pas.copy(100 * k, 0, 100, 100);
         if (k < pouzite)
-            QVERIFY2(Rozdiel(tvar, vlastna::StredovyStvorec(Fotka(velkosti[k % 3].width(), velkosti[k % 3].height(), k), 100)) < kTolerancia,
+            QVERIFY2(Rozdiel(tvar, Stred(Fotka(velkosti[k % 3].width(), velkosti[k % 3].height(), k), 100)) < kTolerancia,
                      qPrintable(QString::number(k)));
         else
             QCOMPARE(tvar.pixel(50, 50), FarbaTvare(k));
@@ -189,7 +189,7 @@ void TestVlastneFotky::setFromMenu()
     }
     const QImage novy = Nahlad(okno_->ui.Image1);
     QVERIFY(novy != nahlad);
-    QVERIFY(Rozdiel(novy.copy(0, 0, 50, 50), vlastna::StredovyStvorec(Fotka(64, 64, 0), 50)) < kTolerancia);
+    QVERIFY(Rozdiel(novy.copy(0, 0, 50, 50), Stred(Fotka(64, 64, 0), 50)) < kTolerancia);
     QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Vlastné fotky"));
     QCOMPARE(okno_->ui.Image1->accessibleName(), QStringLiteral("Vlastné fotky"));
     QCOMPARE(okno_->ui.RadioButton4->accessibleName(), QStringLiteral("Kone a lúka"));
@@ -228,7 +228,7 @@ void TestVlastneFotky::boardChangesOnlyAtNewGame()
 {
     NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
     const auto tvarSedi = [](const TZaznam& b, bool fotka) {
-        return fotka ? Rozdiel(*b.Bmp, vlastna::StredovyStvorec(Fotka(64, 64, 0), 100)) < kTolerancia
+        return fotka ? Rozdiel(*b.Bmp, Stred(Fotka(64, 64, 0), 100)) < kTolerancia
                      : b.Bmp->pixel(50, 50) == FarbaTvare(b.Oznacenie);
     };
     QStringList subory;
