@@ -140,6 +140,9 @@ TVlastneFotky::TVlastneFotky(TForm1& okno) : QObject(&okno), okno_(okno)
     }
     for (QLabel* l : {ui.Image1, ui.Image2, ui.Image3})
         l->installEventFilter(this);
+    // Without the player's folder, one failed look at it is all the start pays.
+    if (!QFileInfo::exists(rtl::PriecinokHraca()))
+        return;
     for (sada = 1; sada <= 3; ++sada)
         if (vlastna::JeVlastna(sada))
             UkazSadu(sada);
