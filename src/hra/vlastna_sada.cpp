@@ -118,10 +118,10 @@ QImage Mozaika(const std::vector<QImage>& tvare, int strana)
     QImage mozaika(strana, strana, QImage::Format_RGB32);
     mozaika.fill(Qt::black);
     QPainter p(&mozaika);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const int polovica = strana / 2;
     for (int k = 0; k < 4 && k < int(tvare.size()); ++k)
-        p.drawImage(QRect(k % 2 * polovica, k / 2 * polovica, polovica, polovica), tvare[k]);
+        p.drawImage(k % 2 * polovica, k / 2 * polovica,
+                    tvare[k].scaled(polovica, polovica, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return mozaika;
 }
 } // namespace
@@ -136,12 +136,11 @@ TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const Q
         velke.push_back(f.Velke);
         sada.Mena << f.Meno;
     }
-    const QSize dvojnasobna = 2 * QSize(kNajviacFotiek * kStrana, kStrana);
     const QImage standardVelky = !standard2x.isNull() || standard.isNull()
         ? standard2x
         : standard.scaled(standard.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     sada.Pas = Pas(male, standard, kStrana);
-    sada.Pas2x = Pas(velke, standardVelky, dvojnasobna.height());
+    sada.Pas2x = Pas(velke, standardVelky, 2 * kStrana);
     sada.Nahlad = Mozaika(male, kStrana);
     sada.Nahlad2x = Mozaika(velke, 2 * kStrana);
     for (int k = sada.Mena.size(); k < kNajviacFotiek; ++k)
