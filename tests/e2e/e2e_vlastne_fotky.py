@@ -103,6 +103,15 @@ class VlastneFotky(unittest.TestCase):
                 if zhoda:
                     najdene |= {a, b}
             self.assertEqual(sorted(stol.tvare.values()), sorted(list(range(POCET)) * 2))
+            # A screen reader names a face-up card by its photo's file name, in a fresh game.
+            if len(najdene) == len(stol.bunky()):
+                okno.cakaj(lambda: s.prvky("alert"), "the end of the game")
+                s.klikni_prvok("push button", "OK")
+                okno.cakaj(lambda: not s.prvky("alert"), "the result to close")
+            s.klikni_prvok("push button", "Nová hra")
+            stol.cakaj_bunky(stol.bunky(), "rub")
+            meno = "foto%02d" % (stol.otoc((0, 0)) + 1)
+            okno.cakaj(lambda: meno in [a.name for a in s.prvky("table cell")], "the name " + meno)
 
             # After a restart the set is still there; the Menu key opens the menu too.
             s.znova()
