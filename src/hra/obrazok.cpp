@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QResource>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <dirent.h>
@@ -272,23 +273,51 @@ bool MaRiadiaciZnak(const QString& meno)
 }
 } // namespace
 
-QString NajdiSubor(const QString& meno)
+QString PriecinokHraca()
 {
-    const QByteArray bajty = subor::Bajty(meno);
+    // Not AppDataLocation: that takes the application's name, which is the program's
+    // ("project1") and titles every message box.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/pexeso");
+}
+
+QString NajdiVPriecinku(const QString& priecinok, const QString& meno)
+{
+    if (meno.isEmpty() || meno.contains(u'/'))
+        return QString();
+    // A missing folder costs this one failed call and nothing more.
+    const std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(subor::Bajty(priecinok).constData()), &::closedir);
+    if (!d)
+        return QString();
     struct stat info {};
-    if (meno.isEmpty() || meno.contains(u'/') || ::stat(bajty.constData(), &info) == 0)
+    if (::fstatat(::dirfd(d.get()), subor::Bajty(meno).constData(), &info, 0) == 0)
         return meno;
     // Names are compared as the line reader gives them, so one that is no valid UTF-8 matches
     // only itself, never a name of other bytes.
-    const std::unique_ptr<DIR, int (*)(DIR*)> priecinok(::opendir("."), &::closedir);
-    if (!priecinok)
-        return meno;
-    while (const dirent* polozka = ::readdir(priecinok.get())) {
+    while (const dirent* polozka = ::readdir(d.get())) {
         const QString nazov = subor::Text(QByteArray(polozka->d_name));
         if (nazov.compare(meno, Qt::CaseInsensitive) == 0)
             return nazov;
     }
-    return meno;
+    return QString();
+}
+
+QString NajdiSubor(const QString& meno)
+{
+    if (meno.isEmpty() || meno.contains(u'/'))
+        return meno;
+    // A double-size partner ("name@2x.bmp") is looked up only where its standard picture is
+    // found, so a strip is never drawn with the partner of another set.
+    const qsizetype dvojnasobok = meno.lastIndexOf(QLatin1String("@2x."), -1, Qt::CaseInsensitive);
+    const QString standard = dvojnasobok < 0 ? meno : meno.left(dvojnasobok) + meno.mid(dvojnasobok + 3);
+    const QString hracov = PriecinokHraca();
+    const QString hracovStandard = hracov.isEmpty() ? QString() : NajdiVPriecinku(hracov, standard);
+    if (!hracovStandard.isEmpty()) {
+        const QString nazov = standard == meno ? hracovStandard : NajdiVPriecinku(hracov, meno);
+        return hracov + u'/' + (nazov.isEmpty() ? meno : nazov);
+    }
+    const QString nazov = NajdiVPriecinku(QStringLiteral("."), meno);
+    return nazov.isEmpty() ? meno : nazov;
 }
 
 QImage NacitajBmp(const QString& meno)

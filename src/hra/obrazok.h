@@ -1,4 +1,5 @@
-// The picture reader: BMP files of the current folder, found whatever their letter case.
+// The picture reader: BMP files of the player's folder or the current folder, found whatever
+// their letter case.
 #pragma once
 
 #include "rtl.h"
@@ -8,8 +9,16 @@
 
 namespace rtl {
 
-// The name under which a file of the current folder is found, letter case ignored.
-// A name with a folder part, or one that matches nothing, comes back as it was given.
+// The folder of the player's own card sets in the home (~/.local/share/pexeso); empty when the
+// system names no data folder. It need not exist.
+QString PriecinokHraca();
+// The name of the entry of `priecinok` that is `meno` with letter case ignored; empty when there
+// is none, or when `meno` has a folder part.
+QString NajdiVPriecinku(const QString& priecinok, const QString& meno);
+// The name under which a picture is found, letter case ignored: first in the player's folder
+// (its full name), then in the current folder. A double-size partner ("name@2x.bmp") is found
+// only in the folder where its standard picture is. A name with a folder part, or one that
+// matches nothing, comes back as it was given.
 QString NajdiSubor(const QString& meno);
 // Reads a BMP picture by the case-blind lookup, as 32-bit RGB; EFOpenError names `meno` when it
 // cannot: no such regular file, no picture, a name with a control character, or more pixels

@@ -6,6 +6,7 @@
 #include "rtl.h"
 #include "sady_kariet.h"
 #include "udalosti.h"
+#include "vlastna_sada.h"
 
 #include <QAccessible>
 #include <QCryptographicHash>
@@ -63,6 +64,9 @@ QString SadaSuboru(const QString& sorvik)
 
 QString MenoTvare(const QString& sorvik, int k)
 {
+    const QStringList vlastne = vlastna::MenaTvari(sorvik);
+    if (k >= 0 && k < vlastne.size())
+        return vlastne[k];
     const QStringList mena = MenaSad().value(SadaSuboru(sorvik));
     if (k >= 0 && k < mena.size())
         return mena[k];

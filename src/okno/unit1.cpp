@@ -3,6 +3,7 @@
 #include "obrazok.h"
 #include "posuvnik.h"
 #include "pristupnost.h"
+#include "vlastne_fotky.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     PripojUdalosti();
     NastavPristupnost();
     NastavSkratky();
+    new TVlastneFotky(*this);
     Chran([this] { FormCreate(); });
 }
 

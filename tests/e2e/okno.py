@@ -185,6 +185,7 @@ class Sedenie:
         self.priecinok = priecinok or self.docasny
         self.prostredie = prostredie or {}
         self.env = None
+        self.domov = os.path.join(self.docasny, "domov")
         self.hra = None
         self.okno = None
         self._atspi = None
@@ -243,10 +244,22 @@ class Sedenie:
             for meno in ["project1", *OBRAZKY]:
                 shutil.copy2(os.path.join(os.path.dirname(PROGRAM), meno), self.priecinok)
             self.program = "./project1"
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.prostredie)
+        # A home of the session's own: a player's own card sets on this machine are never seen,
+        # and nothing the game writes there (its data folder, the file dialog's history) stays.
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.domov,
+                   XDG_DATA_HOME=os.path.join(self.domov, ".local", "share"))
+        env.update(self.prostredie)
+        os.makedirs(env["HOME"], exist_ok=True)
         prikaz = self.program if isinstance(self.program, list) else [self.program]
         self.hra = self._start(prikaz, cwd=self.priecinok, env=env)
         self.okno = cakaj(lambda: self._hladaj_okno("^Form1$"), "the window Form1")
+
+    def znova(self):
+        """Ends the game and starts it again in the same folder and home, as a player who
+        closes it and opens it again."""
+        self.procesy.remove(self.hra)
+        ukonci(self.hra)
+        self._spusti_hru()
 
     def _hladaj_okno(self, meno):
         self.zije()

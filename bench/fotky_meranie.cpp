@@ -1,0 +1,110 @@
+// The benchmark of a player's own card set: 18 photos of 4000 x 3000 made into a set, as
+// "Vlastné fotky…" makes it (read upright and shrunk, cut, composed, written all or nothing).
+//   fotky_meranie priprav FOLDER   writes the 18 JPEG photos (every third with EXIF orientation 6)
+//   fotky_meranie FOLDER           makes slot 1 of them in the player's folder of XDG_DATA_HOME and
+//                                  prints one line: cas_ms, the peak resident memory before and
+//                                  after (VmHWM, kB) and their difference
+// Not a test: it fails nothing. See fotky.sh.
+#include "vlastna_sada.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTransform>
+#include <QtEndian>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+long VmHWM()
+{
+    std::ifstream status("/proc/self/status");
+    std::string riadok;
+    while (std::getline(status, riadok))
+        if (riadok.rfind("VmHWM:", 0) == 0)
+            return std::stol(riadok.substr(6));
+    return -1;
+}
+
+// A photo-like picture: soft gradients with fine grain, which JPEG cannot shrink to nothing.
+QImage Fotka(int i)
+{
+    QImage obrazok(4000, 3000, QImage::Format_RGB32);
+    quint32 zrno = 2463534242u + i;
+    for (int y = 0; y < obrazok.height(); ++y) {
+        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
+        for (int x = 0; x < obrazok.width(); ++x) {
+            zrno ^= zrno << 13, zrno ^= zrno >> 17, zrno ^= zrno << 5;
+            const int sum = int(zrno & 15);
+            riadok[x] = qRgb((x / 16 + i * 30 + sum) & 255, (y / 12 + sum) & 255, ((x + y) / 28 + i * 7) & 255);
+        }
+    }
+    return obrazok;
+}
+
+// The JPEG with an EXIF block holding only the orientation, as cameras write it.
+QByteArray SOrientaciou(const QByteArray& jpeg, int orientacia)
+{
+    QByteArray tiff("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18);
+    tiff += char(0), tiff += char(orientacia), tiff += QByteArray(6, '\0');
+    const QByteArray data = QByteArray("Exif\0\0", 6) + tiff;
+    char dlzka[2];
+    qToBigEndian<quint16>(quint16(data.size() + 2), dlzka);
+    return jpeg.left(2) + QByteArray("\xff\xe1", 2) + QByteArray(dlzka, 2) + data + jpeg.mid(2);
+}
+
+int Priprav(const QString& priecinok)
+{
+    QDir().mkpath(priecinok);
+    for (int i = 0; i < vlastna::kNajviacFotiek; ++i) {
+        const bool otocena = i % 3 == 0;
+        QImage fotka = Fotka(i);
+        if (otocena)
+            fotka = fotka.transformed(QTransform().rotate(-90));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        fotka.save(&buffer, "JPEG", 90);
+        QFile subor(QDir(priecinok).filePath(QStringLiteral("IMG_%1.jpg").arg(1000 + i)));
+        if (!subor.open(QIODevice::WriteOnly) || subor.write(otocena ? SOrientaciou(jpeg, 6) : jpeg) < 0)
+            return 1;
+    }
+    return 0;
+}
+
+int Meraj(const QString& priecinok)
+{
+    QStringList subory;
+    for (const QString& meno : QDir(priecinok).entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        subory << QDir(priecinok).filePath(meno);
+    const long pred = VmHWM();
+    QElapsedTimer stopky;
+    stopky.start();
+    std::vector<vlastna::TFotka> fotky;
+    for (const QString& subor : vlastna::PoradieFotiek(subory))
+        fotky.push_back(vlastna::NacitajFotku(subor));
+    vlastna::UlozSadu(1, vlastna::ZlozSadu(fotky, QImage(), QImage(), {}));
+    const double ms = stopky.nsecsElapsed() / 1e6;
+    const long po = VmHWM();
+    std::printf("fotky=%zu cas_ms=%.1f pamat_pred_kb=%ld pamat_po_kb=%ld pamat_navyse_kb=%ld\n",
+                fotky.size(), ms, pred, po, po - pred);
+    return fotky.size() == size_t(vlastna::kNajviacFotiek) ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication aplikacia(argc, argv);
+    const QStringList argumenty = aplikacia.arguments();
+    if (argumenty.size() == 3 && argumenty[1] == QLatin1String("priprav"))
+        return Priprav(argumenty[2]);
+    if (argumenty.size() == 2)
+        return Meraj(argumenty[1]);
+    std::fprintf(stderr, "usage: fotky_meranie priprav FOLDER | fotky_meranie FOLDER\n");
+    return 2;
+}

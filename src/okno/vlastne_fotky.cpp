@@ -1,0 +1,249 @@
+#include "vlastne_fotky.h"
+
+#include "dialogy.h"
+#include "mierka.h"
+#include "obrazok.h"
+#include "pauza.h"
+#include "priecinok.h"
+#include "pristupnost.h"
+#include "unit1.h"
+#include "vlastna_sada.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+
+namespace {
+std::function<std::optional<QStringList>()>& NahradaVyberu()
+{
+    static std::function<std::optional<QStringList>()> f;
+    return f;
+}
+
+QString& PoslednyPriecinokFotiek()
+{
+    static QString p;
+    return p;
+}
+
+// "1 obrázok", "3 obrázky", "7 obrázkov".
+QString Obrazky(int pocet)
+{
+    if (pocet == 1)
+        return QStringLiteral("1 obrázok");
+    if (pocet >= 2 && pocet <= 4)
+        return QStringLiteral("%1 obrázky").arg(pocet);
+    return QStringLiteral("%1 obrázkov").arg(pocet);
+}
+
+// The slot's standard strip lies in the current folder, beside the program's other pictures.
+QString StandardnyPas(int sada)
+{
+    const QString nazov = rtl::NajdiVPriecinku(QStringLiteral("."), vlastna::MenoPasu(sada));
+    return QDir::current().absoluteFilePath(nazov.isEmpty() ? vlastna::MenoPasu(sada) : nazov);
+}
+
+vlastna::TSada ZlozZFotiek(int sada, const QStringList& subory)
+{
+    std::vector<vlastna::TFotka> fotky;
+    for (const QString& subor : subory)
+        fotky.push_back(vlastna::NacitajFotku(subor));
+    if (int(fotky.size()) >= vlastna::kNajviacFotiek)
+        return vlastna::ZlozSadu(fotky, QImage(), QImage(), {});
+    const QString standard = StandardnyPas(sada);
+    const TPas dvojity = NacitajPas(standard, 2);
+    QStringList mena;
+    for (int k = 0; k < vlastna::kNajviacFotiek; ++k)
+        mena << MenoTvare(standard, k);
+    return vlastna::ZlozSadu(fotky, rtl::NacitajBmp(standard),
+                             dvojity.Mierka == 2 ? dvojity.Obrazok : QImage(), mena);
+}
+
+class CakaciKurzor {
+public:
+    CakaciKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CakaciKurzor() { QApplication::restoreOverrideCursor(); }
+    CakaciKurzor(const CakaciKurzor&) = delete;
+    CakaciKurzor& operator=(const CakaciKurzor&) = delete;
+};
+} // namespace
+
+std::optional<QStringList> VyberFotky(QWidget* rodic)
+{
+    if (const auto& f = NahradaVyberu())
+        return f();
+    QFileDialog dialog(rodic);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters({QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)"),
+                           QStringLiteral("Všetky súbory (*)")});
+    dialog.setDirectory(PoslednyPriecinokFotiek().isEmpty() ? PociatocnyPriecinok()
+                                                            : PoslednyPriecinokFotiek());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    PoslednyPriecinokFotiek() = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
+    return dialog.selectedFiles();
+}
+
+void SetNahradaVyberuFotiek(std::function<std::optional<QStringList>()> nahrada)
+{
+    NahradaVyberu() = std::move(nahrada);
+}
+
+QImage NahladSady(int sada, qreal pomer)
+{
+    const QString vlastny = vlastna::CestaNahladu(sada);
+    if (!vlastny.isEmpty()) {
+        try {
+            return ObrazokPrePomer(vlastny, pomer);
+        } catch (const rtl::Exception&) {
+            // A preview the player's folder spoilt is no reason to lose the window.
+        }
+    }
+    return ObrazokPrePomer(QStringLiteral(":/nahlad%1.bmp").arg(sada), pomer);
+}
+
+QString SpravaMaloFotiek(int pocet)
+{
+    return QStringLiteral("Vlastné karty potrebujú aspoň %1. Vybrali ste %2, vyberte ešte %3.")
+        .arg(Obrazky(vlastna::kNajmenejFotiek), Obrazky(pocet),
+             Obrazky(vlastna::kNajmenejFotiek - pocet));
+}
+
+QString SpravaHotovo(int pocet)
+{
+    QString plochy;
+    if (pocet >= 18)
+        plochy = QStringLiteral("Iba vaše fotky budú na každej ploche: 5 × 4, 7 × 4 aj 9 × 4.");
+    else if (pocet >= 14)
+        plochy = QStringLiteral("Iba vaše fotky budú na plochách 5 × 4 a 7 × 4; na ploche 9 × 4 "
+                                "doplnia karty pôvodné obrázky.");
+    else
+        plochy = QStringLiteral("Iba vaše fotky budú na ploche 5 × 4; na plochách 7 × 4 a 9 × 4 "
+                                "doplnia karty pôvodné obrázky.");
+    return QStringLiteral("Vlastné karty z %1 sú hotové. %2 Použijú sa od najbližšej novej hry.")
+        .arg(Obrazky(pocet), plochy);
+}
+
+TVlastneFotky::TVlastneFotky(TForm1& okno) : QObject(&okno), okno_(okno)
+{
+    const Ui::TForm1& ui = okno_.ui;
+    int sada = 0;
+    for (QRadioButton* r : {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5}) {
+        mena_[sada++] = r->accessibleName();
+        r->installEventFilter(this);
+    }
+    for (QLabel* l : {ui.Image1, ui.Image2, ui.Image3})
+        l->installEventFilter(this);
+    // Without the player's folder, one failed look at it is all the start pays.
+    if (!QFileInfo::exists(rtl::PriecinokHraca()))
+        return;
+    for (sada = 1; sada <= 3; ++sada)
+        if (vlastna::JeVlastna(sada))
+            UkazSadu(sada);
+}
+
+int TVlastneFotky::SadaOvladaca(QObject* objekt) const
+{
+    const Ui::TForm1& ui = okno_.ui;
+    if (objekt == ui.Image1 || objekt == ui.RadioButton3)
+        return 1;
+    if (objekt == ui.Image2 || objekt == ui.RadioButton4)
+        return 2;
+    if (objekt == ui.Image3 || objekt == ui.RadioButton5)
+        return 3;
+    return 0;
+}
+
+// A right click and the Menu key come as a context-menu event; Shift+F10 as a plain key, which
+// only the radio buttons, holding the focus, receive. From the keyboard the menu opens below the
+// control, where the focus is.
+bool TVlastneFotky::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    auto* ovladac = qobject_cast<QWidget*>(objekt);
+    const int sada = SadaOvladaca(objekt);
+    if (!ovladac || sada == 0)
+        return false;
+    const QPoint podOvladacom = ovladac->mapToGlobal(QPoint(0, ovladac->height()));
+    if (udalost->type() == QEvent::ContextMenu) {
+        const auto* menu = static_cast<QContextMenuEvent*>(udalost);
+        Ponuka(sada, menu->reason() == QContextMenuEvent::Mouse ? menu->globalPos() : podOvladacom);
+        return true;
+    }
+    if (udalost->type() == QEvent::KeyPress) {
+        const auto* klaves = static_cast<QKeyEvent*>(udalost);
+        if (klaves->key() == Qt::Key_F10 && klaves->modifiers() == Qt::ShiftModifier) {
+            Ponuka(sada, podOvladacom);
+            return true;
+        }
+    }
+    return false;
+}
+
+QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
+{
+    auto* ponuka = new QMenu(&okno_);
+    ponuka->setAttribute(Qt::WA_DeleteOnClose);
+    // The commands wait out a pause after a pair, as every command of the window does.
+    const auto prikaz = [this](std::function<void()> co) {
+        rtl::OutsidePause(this, [co = std::move(co)] { Chran(co); });
+    };
+    ponuka->addAction(QStringLiteral("Vlastné fotky…"), this,
+                      [this, sada, prikaz] { prikaz([this, sada] { VlastneFotky(sada); }); });
+    if (vlastna::JeVlastna(sada))
+        ponuka->addAction(QStringLiteral("Pôvodné obrázky"), this,
+                          [this, sada, prikaz] { prikaz([this, sada] { PovodneObrazky(sada); }); });
+    ponuka->popup(kde);
+    return ponuka;
+}
+
+void TVlastneFotky::VlastneFotky(int sada)
+{
+    const std::optional<QStringList> subory = VyberFotky(&okno_);
+    if (!subory)
+        return;
+    if (subory->size() < vlastna::kNajmenejFotiek) {
+        ShowMessage(SpravaMaloFotiek(int(subory->size())));
+        return;
+    }
+    const QStringList vybrane = vlastna::PoradieFotiek(*subory);
+    try {
+        const CakaciKurzor kurzor;
+        vlastna::UlozSadu(sada, ZlozZFotiek(sada, vybrane));
+    } catch (const vlastna::EChybaSady& e) {
+        ShowMessage(e.Message());
+        return;
+    }
+    UkazSadu(sada);
+    emit SadaZmenena(sada);
+    ShowMessage(SpravaHotovo(int(vybrane.size())));
+}
+
+void TVlastneFotky::PovodneObrazky(int sada)
+{
+    try {
+        vlastna::ZmazSadu(sada);
+    } catch (const vlastna::EChybaSady& e) {
+        ShowMessage(e.Message());
+    }
+    UkazSadu(sada);
+    emit SadaZmenena(sada);
+}
+
+// The preview, and the name a screen reader gives the slot's picture and radio button.
+void TVlastneFotky::UkazSadu(int sada)
+{
+    const Ui::TForm1& ui = okno_.ui;
+    QLabel* const nahlady[] = {ui.Image1, ui.Image2, ui.Image3};
+    QRadioButton* const volby[] = {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5};
+    QLabel* nahlad = nahlady[sada - 1];
+    nahlad->setPixmap(QPixmap::fromImage(NahladSady(sada, okno_.devicePixelRatioF())));
+    const QString meno = vlastna::JeVlastna(sada) ? QStringLiteral("Vlastné fotky") : mena_[sada - 1];
+    volby[sada - 1]->setAccessibleName(meno);
+    nahlad->setAccessibleName(meno);
+}

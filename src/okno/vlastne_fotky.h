@@ -1,0 +1,61 @@
+// The player's own photos as a card set, from the window. Each card-set picture (Image1-3) and
+// its radio button (RadioButton3-5) has a menu, opened by a right click, or by the Menu key or
+// Shift+F10 on the radio button: "Vlastné fotky…" makes a set of the slot from 10 to 18 photos
+// (vlastna_sada.h), "Pôvodné obrázky" (only while the slot holds one) removes it. The preview
+// changes at once; the board only at the next "Nová hra", as with any choice of card set.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QWidget;
+class TForm1;
+
+// The file dialog for photos: several files, "Obrázky (...)" beside "Všetky súbory (*)", opening
+// where the save and load dialogs first open and then where photos were last chosen in this
+// run. A replacement answers with the chosen files, or nothing for a cancel.
+std::optional<QStringList> VyberFotky(QWidget* rodic);
+void SetNahradaVyberuFotiek(std::function<std::optional<QStringList>()> nahrada);
+
+// The preview of card-set slot `sada` (1 to 3) at `pomer`: the player's own when the slot holds
+// a set of the player's and it can be read, else the one built in.
+QImage NahladSady(int sada, qreal pomer);
+
+// The messages after too few photos were chosen, and after a set was made of `pocet`.
+QString SpravaMaloFotiek(int pocet);
+QString SpravaHotovo(int pocet);
+
+class TVlastneFotky : public QObject {
+    Q_OBJECT
+public:
+    // Puts the menus on the window's card-set controls; the window owns the object.
+    explicit TVlastneFotky(TForm1& okno);
+
+    // The menu of slot `sada`, shown at `kde` on the screen; it goes when it closes.
+    QMenu* Ponuka(int sada, QPoint kde);
+    // "Vlastné fotky…" and "Pôvodné obrázky" of slot `sada`.
+    void VlastneFotky(int sada);
+    void PovodneObrazky(int sada);
+
+signals:
+    // The slot's set was made or removed; its preview already shows it.
+    void SadaZmenena(int sada);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void UkazSadu(int sada);
+    int SadaOvladaca(QObject* objekt) const;
+
+    TForm1& okno_;
+    std::array<QString, 3> mena_; // the accessible names of the standard sets
+};

@@ -1,0 +1,140 @@
+"""A player's own photos as a card set, through the real window: the menu of the first set's
+picture, the real file dialog with 18 photos, the preview at once, a 9 x 4 game of only those
+photos, the set still there after a restart, and "Pôvodné obrázky" from the radio button's menu
+by Shift+F10, which brings the standard set back."""
+import os
+import subprocess
+import unittest
+
+import okno
+
+POCET = 18
+
+
+def farba(i):
+    """Photo i's own colour: far from every other photo's and from the standard faces' grey."""
+    return (40 + (i * 53) % 200, 230 - (i * 37) % 190, 30 + (i * 97) % 210)
+
+
+def uloz_fotky(priecinok):
+    """foto01.jpg ... of one colour each, in sizes that are not square."""
+    mena = []
+    for i in range(POCET):
+        meno = "foto%02d.jpg" % (i + 1)
+        velkost = "160x120" if i % 2 else "90x150"
+        subprocess.run(["convert", "-size", velkost, "xc:rgb(%d,%d,%d)" % farba(i), "-quality", "95",
+                        os.path.join(priecinok, meno)], check=True, timeout=20)
+        mena.append(meno)
+    return mena
+
+
+def blizko(a, b, odchylka=8):
+    return all(abs(x - y) <= odchylka for x, y in zip(a, b))
+
+
+class VlastneFotky(unittest.TestCase):
+    def nahlad(self, s, meno):
+        """The preview picture on the screen, as rows of RGB bytes."""
+        x, y, _, _ = s.prvok("image", meno).queryComponent().getExtents(0)
+        ox, oy, _, _ = s.geometria()
+        snimka = s.snimka()
+        return [snimka.riadok(x - ox, y - oy + r, okno.KARTA) for r in range(okno.KARTA)]
+
+    @staticmethod
+    def vyber_z_ponuky(s, polozka):
+        """Chooses an item of the menu that is opening by the keyboard, as a reader's user does.
+        A popup menu is no child of the application for the accessibility bus (Qt announces it
+        only by events), so its items are told by their place; a missing second item would
+        choose the first, whose file dialog no test here expects."""
+        ponuka = s.nove_okno()
+        for _ in range(polozka):
+            s.klaves("Down")
+        s.klaves("Return")
+        s.cakaj_zatvorenie(ponuka)
+
+    @staticmethod
+    def obraz(cesta):
+        o = okno.Obraz.zo_suboru(cesta)
+        return [o.riadok(0, r, okno.KARTA) for r in range(okno.KARTA)]
+
+    def test_vlastne_fotky(self):
+        with okno.Sedenie() as s:
+            data = os.path.join(s.domov, ".local", "share", "pexeso")
+            mena = uloz_fotky(s.priecinok)
+            standardny = self.nahlad(s, "Zvieratá – siluety")
+
+            # The picture's menu, by a right click; the dialog opens in the game's folder.
+            x, y, w, h = s.prvok("image", "Zvieratá – siluety").queryComponent().getExtents(0)
+            s.klikni(x + w // 2, y + h // 2, "3")
+            self.vyber_z_ponuky(s, 1)
+            dialog = s.nove_okno()
+            s.xdotool("windowfocus", "--sync", dialog)
+            s.pis(" ".join('"%s"' % m for m in reversed(mena)))
+            s.klaves("Return")
+            s.cakaj_zatvorenie(dialog)
+            sprava = ("Vlastné karty z 18 obrázkov sú hotové. Iba vaše fotky budú na každej ploche: "
+                      "5 × 4, 7 × 4 aj 9 × 4. Použijú sa od najbližšej novej hry.")
+            okno.cakaj(lambda: sprava in [a.name for a in s.prvky("label")], "the message", 20)
+            s.klikni_prvok("push button", "OK")
+            okno.cakaj(lambda: not s.prvky("alert"), "the message to close")
+
+            # The preview at once: the one the game wrote, not the standard one.
+            nahlad = self.obraz(os.path.join(data, "nahlad1.bmp"))
+            okno.cakaj(lambda: self.nahlad(s, "Vlastné fotky") == nahlad, "the player's preview")
+            self.assertNotEqual(nahlad, standardny)
+
+            # The strip's faces are the photos, in name order.
+            pas = okno.Obraz.zo_suboru(os.path.join(data, "sorvik1.bmp"))
+            for k in range(POCET):
+                self.assertTrue(blizko(pas.riadok(100 * k + 50, 50, 1), farba(k)), k)
+
+            # A 9 x 4 game shows only those photos: every card, each face on two.
+            sada = okno.Sada(s.priecinok, "sorvik1.bmp")
+            sada.pas = pas
+            stol = okno.Stol(s, sada, 9)
+            s.klikni_prvok("radio button", "2 hráči")
+            s.klikni_prvok("radio button", "9x4")
+            s.klikni_prvok("push button", "Nová hra")
+            stol.cakaj_bunky(stol.bunky(), "rub")
+            najdene = set()
+            while len(stol.tvare) < len(stol.bunky()):
+                a, b, zhoda = stol.tah(najdene)
+                stol.cakaj_bunky([a, b], "biela" if zhoda else "rub")
+                if zhoda:
+                    najdene |= {a, b}
+            self.assertEqual(sorted(stol.tvare.values()), sorted(list(range(POCET)) * 2))
+            # A screen reader names a face-up card by its photo's file name, in a fresh game.
+            if len(najdene) == len(stol.bunky()):
+                okno.cakaj(lambda: s.prvky("alert"), "the end of the game")
+                s.klikni_prvok("push button", "OK")
+                okno.cakaj(lambda: not s.prvky("alert"), "the result to close")
+            s.klikni_prvok("push button", "Nová hra")
+            stol.cakaj_bunky(stol.bunky(), "rub")
+            meno = "foto%02d" % (stol.otoc((0, 0)) + 1)
+            okno.cakaj(lambda: meno in [a.name for a in s.prvky("table cell")], "the name " + meno)
+
+            # After a restart the set is still there; the Menu key opens the menu too.
+            s.znova()
+            okno.cakaj(lambda: self.nahlad(s, "Vlastné fotky") == nahlad, "the preview after a restart")
+            s.klikni_prvok("radio button", "Vlastné fotky")
+            s.cakaj_fokus("radio button", "Vlastné fotky")
+            s.klaves("Menu")
+            ponuka = s.nove_okno()
+            s.klaves("Escape")
+            s.cakaj_zatvorenie(ponuka)
+
+            # "Pôvodné obrázky" from the radio button's menu by Shift+F10.
+            s.klaves("shift+F10")
+            self.vyber_z_ponuky(s, 2)
+            okno.cakaj(lambda: self.nahlad(s, "Zvieratá – siluety") == standardny, "the standard preview")
+            self.assertEqual([f for f in os.listdir(data) if f.startswith(("sorvik1", "nahlad1"))], [])
+            stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
+            s.klikni_prvok("radio button", "2 hráči")
+            s.klikni_prvok("radio button", "5x4")
+            s.klikni_prvok("push button", "Nová hra")
+            stol.cakaj_bunky(stol.bunky(), "rub")
+            self.assertIn(stol.otoc((0, 0)), range(10))
+
+
+if __name__ == "__main__":
+    okno.hlavny()

@@ -1,0 +1,305 @@
+// A player's own photos as a card set, through the window: the menu of each card-set control,
+// the photo dialog, the messages, the preview at once and the board only at "Nová hra", and
+// "Pôvodné obrázky".
+#include "fixtures_okno.h"
+#include "fotky.h"
+#include "obrazok.h"
+#include "priecinok.h"
+#include "pristupnost.h"
+#include "vlastna_sada.h"
+#include "vlastne_fotky.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QtTest>
+
+class TestVlastneFotky : public TestOkna {
+    Q_OBJECT
+public:
+    TestVlastneFotky() : TestOkna(Okno::Ukazane) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void menuOfEachControl_data();
+    void menuOfEachControl();
+    void tooFewPhotosChangeNothing_data();
+    void tooFewPhotosChangeNothing();
+    void setFromMenu_data();
+    void setFromMenu();
+    void brokenPhotoChangesNothing();
+    void boardChangesOnlyAtNewGame();
+    void originalPicturesComeBack();
+    void setIsThereAfterRestart();
+    void realDialog();
+
+private:
+    // The player's folder is new for each test; so is the folder of the photos.
+    std::unique_ptr<QTemporaryDir> domov_;
+    std::unique_ptr<QTemporaryDir> fotky_;
+    TVlastneFotky* Fotky() const { return okno_->findChild<TVlastneFotky*>(); }
+    // The menu that the control's right click, Menu key or Shift+F10 opened, and its items.
+    QStringList Polozky(QWidget* ovladac, const QString& sposob);
+    // Runs an item of slot 1's menu as a click on it would.
+    void Vyber(const QString& polozka, const QStringList& subory = {});
+    QImage Nahlad(QLabel* l) const { return l->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+void TestVlastneFotky::init()
+{
+    domov_ = std::make_unique<QTemporaryDir>();
+    fotky_ = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", domov_->path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", domov_->filePath(QStringLiteral("data")).toLocal8Bit());
+    TestOkna::init();
+}
+
+void TestVlastneFotky::cleanup()
+{
+    if (QWidget* p = QApplication::activePopupWidget())
+        p->close();
+    SetNahradaVyberuFotiek({});
+    TestOkna::cleanup();
+    fotky_.reset();
+    domov_.reset();
+}
+
+QStringList TestVlastneFotky::Polozky(QWidget* ovladac, const QString& sposob)
+{
+    if (sposob == QLatin1String("right click")) {
+        // Through the window, as the window system delivers it, which makes the menu event.
+        QTest::mouseClick(okno_->windowHandle(), Qt::RightButton, {}, ovladac->mapTo(okno_.get(), QPoint(5, 5)));
+    } else if (sposob == QLatin1String("Shift+F10")) {
+        ovladac->setFocus();
+        QTest::keyClick(ovladac, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        // What the window system sends for the Menu key.
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2), ovladac->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(ovladac, &menu);
+    }
+    auto* ponuka = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!ponuka)
+        return {QStringLiteral("no menu")};
+    QStringList polozky;
+    for (QAction* a : ponuka->actions())
+        polozky << a->text();
+    ponuka->close();
+    return polozky;
+}
+
+void TestVlastneFotky::Vyber(const QString& polozka, const QStringList& subory)
+{
+    SetNahradaVyberuFotiek([subory]() -> std::optional<QStringList> {
+        if (subory.isEmpty())
+            return std::nullopt;
+        return subory;
+    });
+    QMenu* ponuka = Fotky()->Ponuka(1, okno_->mapToGlobal(QPoint(0, 0)));
+    QAction* akcia = nullptr;
+    for (QAction* a : ponuka->actions())
+        if (a->text() == polozka)
+            akcia = a;
+    QVERIFY2(akcia, qPrintable(polozka));
+    ponuka->close();
+    akcia->trigger();
+}
+
+void TestVlastneFotky::menuOfEachControl_data()
+{
+    QTest::addColumn<QString>("ovladac");
+    QTest::addColumn<QString>("sposob");
+    QTest::addColumn<int>("sada");
+    for (const char* sposob : {"right click", "Menu key", "Shift+F10"})
+        for (auto [ovladac, sada] : {std::pair{"RadioButton3", 1}, std::pair{"RadioButton4", 2},
+                                     std::pair{"RadioButton5", 3}})
+            QTest::addRow("%s, %s", ovladac, sposob) << ovladac << sposob << sada;
+    for (auto [ovladac, sada] : {std::pair{"Image1", 1}, std::pair{"Image2", 2}, std::pair{"Image3", 3}})
+        QTest::addRow("%s, right click", ovladac) << ovladac << "right click" << sada;
+}
+
+// The second item only while the slot holds a set of the player's, and only that slot's menu.
+void TestVlastneFotky::menuOfEachControl()
+{
+    QFETCH(QString, ovladac);
+    QFETCH(QString, sposob);
+    QFETCH(int, sada);
+    auto* w = okno_->findChild<QWidget*>(ovladac);
+    QCOMPARE(Polozky(w, sposob), QStringList{"Vlastné fotky…"});
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    QCOMPARE(Polozky(w, sposob), sada == 1 ? QStringList({"Vlastné fotky…", "Pôvodné obrázky"})
+                                           : QStringList{"Vlastné fotky…"});
+}
+
+void TestVlastneFotky::tooFewPhotosChangeNothing_data()
+{
+    QTest::addColumn<int>("pocet");
+    QTest::addColumn<QString>("sprava");
+    QTest::newRow("none: the dialog cancelled") << 0 << QString();
+    QTest::newRow("1") << 1 << "Vlastné karty potrebujú aspoň 10 obrázkov. Vybrali ste 1 obrázok, vyberte ešte 9 obrázkov.";
+    QTest::newRow("7") << 7 << "Vlastné karty potrebujú aspoň 10 obrázkov. Vybrali ste 7 obrázkov, vyberte ešte 3 obrázky.";
+    QTest::newRow("9") << 9 << "Vlastné karty potrebujú aspoň 10 obrázkov. Vybrali ste 9 obrázkov, vyberte ešte 1 obrázok.";
+}
+
+void TestVlastneFotky::tooFewPhotosChangeNothing()
+{
+    QFETCH(int, pocet);
+    QFETCH(QString, sprava);
+    const QImage nahlad = Nahlad(okno_->ui.Image1);
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), pocet));
+    QCOMPARE(spravy_, sprava.isEmpty() ? QStringList() : QStringList{sprava});
+    QVERIFY(!QFileInfo::exists(rtl::PriecinokHraca()));
+    QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
+    QCOMPARE(chyby_, QStringList());
+}
+
+void TestVlastneFotky::setFromMenu_data()
+{
+    QTest::addColumn<int>("pocet");
+    QTest::addColumn<QString>("plochy");
+    QTest::newRow("10") << 10 << "Iba vaše fotky budú na ploche 5 × 4; na plochách 7 × 4 a 9 × 4 doplnia karty pôvodné obrázky.";
+    QTest::newRow("14") << 14 << "Iba vaše fotky budú na plochách 5 × 4 a 7 × 4; na ploche 9 × 4 doplnia karty pôvodné obrázky.";
+    QTest::newRow("18") << 18 << "Iba vaše fotky budú na každej ploche: 5 × 4, 7 × 4 aj 9 × 4.";
+    QTest::newRow("19: the first 18 by name") << 19 << "Iba vaše fotky budú na každej ploche: 5 × 4, 7 × 4 aj 9 × 4.";
+}
+
+// Chosen in reverse order: the faces follow the names. The rest of the strip is the standard
+// set's, the preview shows the first four photos at once, and a reader hears the photos' names.
+void TestVlastneFotky::setFromMenu()
+{
+    QFETCH(int, pocet);
+    QFETCH(QString, plochy);
+    const QImage nahlad = Nahlad(okno_->ui.Image1);
+    QStringList subory = UlozFotky(fotky_->path(), pocet);
+    std::reverse(subory.begin(), subory.end());
+    Vyber(QStringLiteral("Vlastné fotky…"), subory);
+    const int pouzite = qMin(pocet, 18);
+    QCOMPARE(spravy_, QStringList{QStringLiteral("Vlastné karty z %1 obrázkov sú hotové. %2 Použijú sa od "
+                                                 "najbližšej novej hry.").arg(pouzite).arg(plochy)});
+    const QImage pas = rtl::NacitajBmp(QStringLiteral("sorvik1.bmp"));
+    const QSize velkosti[] = {{64, 64}, {96, 60}, {60, 90}};
+    for (int k = 0; k < 18; ++k) {
+        const QImage tvar = pas.copy(100 * k, 0, 100, 100);
+        if (k < pouzite)
+            QVERIFY2(Rozdiel(tvar, Stred(Fotka(velkosti[k % 3].width(), velkosti[k % 3].height(), k), 100)) < kTolerancia,
+                     qPrintable(QString::number(k)));
+        else
+            QCOMPARE(tvar.pixel(50, 50), FarbaTvare(k));
+        QCOMPARE(MenoTvare(QStringLiteral("sorvik1.bmp"), k),
+                 k < pouzite ? QStringLiteral("foto%1").arg(k + 1, 2, 10, QChar(u'0')) : QStringLiteral("karta %1").arg(k + 1));
+    }
+    const QImage novy = Nahlad(okno_->ui.Image1);
+    QVERIFY(novy != nahlad);
+    QVERIFY(Rozdiel(novy.copy(0, 0, 50, 50), Stred(Fotka(64, 64, 0), 50)) < kTolerancia);
+    QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Vlastné fotky"));
+    QCOMPARE(okno_->ui.Image1->accessibleName(), QStringLiteral("Vlastné fotky"));
+    QCOMPARE(okno_->ui.RadioButton4->accessibleName(), QStringLiteral("Kone a lúka"));
+    QCOMPARE(chyby_, QStringList());
+}
+
+// A photo that cannot be read is named, and the earlier set stays byte for byte.
+void TestVlastneFotky::brokenPhotoChangesNothing()
+{
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    QByteArray pas;
+    {
+        QFile f(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        pas = f.readAll();
+    }
+    const QImage nahlad = Nahlad(okno_->ui.Image1);
+    spravy_.clear();
+    QTemporaryDir ine;
+    const QStringList subory = UlozFotky(ine.path(), 12);
+    QFile zla(subory[4]);
+    QVERIFY(zla.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    zla.write("JFIF? no");
+    zla.close();
+    Vyber(QStringLiteral("Vlastné fotky…"), subory);
+    QCOMPARE(spravy_, QStringList{"Obrázok „foto05.jpg“ sa nedá prečítať: nie je to obrázok, ktorý hra "
+                                  "pozná, alebo je poškodený. Karty sa nezmenili."});
+    QFile f(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == pas);
+    QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
+}
+
+// The game in progress keeps its faces; the next "Nová hra" deals the photos, named by them.
+void TestVlastneFotky::boardChangesOnlyAtNewGame()
+{
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    const auto tvarSedi = [](const TZaznam& b, bool fotka) {
+        return fotka ? Rozdiel(*b.Bmp, Stred(Fotka(64, 64, 0), 100)) < kTolerancia
+                     : b.Bmp->pixel(50, 50) == FarbaTvare(b.Oznacenie);
+    };
+    QStringList subory;
+    for (int i = 0; i < 10; ++i) {
+        subory << fotky_->filePath(QStringLiteral("fotka %1.png").arg(QChar(u'a' + i)));
+        UlozFotku(subory.last(), Fotka(64, 64, 0));
+    }
+    Vyber(QStringLiteral("Vlastné fotky…"), subory);
+    for (const auto& rad : Plocha->Karty)
+        for (const TZaznam& b : rad)
+            QVERIFY(tvarSedi(b, false));
+    QCOMPARE(Sorvik, QStringLiteral("sorvik1.bmp"));
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    for (const auto& rad : Plocha->Karty)
+        for (const TZaznam& b : rad)
+            QVERIFY(tvarSedi(b, true));
+    Klikni(Miesto(0, 0));
+    QCOMPARE(MenoKarty(0, 0), QStringLiteral("fotka %1").arg(QChar(u'a' + Plocha->Karta(0, 0).Oznacenie)));
+}
+
+void TestVlastneFotky::originalPicturesComeBack()
+{
+    const QImage nahlad = Nahlad(okno_->ui.Image1);
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    QVERIFY(Nahlad(okno_->ui.Image1) != nahlad);
+    Vyber(QStringLiteral("Pôvodné obrázky"));
+    QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
+    QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Zvieratá – siluety"));
+    QCOMPARE(QDir(rtl::PriecinokHraca()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    for (const auto& rad : Plocha->Karty)
+        for (const TZaznam& b : rad)
+            QCOMPARE(b.Bmp->pixel(50, 50), FarbaTvare(b.Oznacenie));
+    QCOMPARE(chyby_, QStringList());
+}
+
+void TestVlastneFotky::setIsThereAfterRestart()
+{
+    const QImage nahlad = Nahlad(okno_->ui.Image2);
+    SetNahradaVyberuFotiek([this] { return std::optional<QStringList>(UlozFotky(fotky_->path(), 10)); });
+    Fotky()->VlastneFotky(2);
+    const QImage novy = Nahlad(okno_->ui.Image2);
+    okno_.reset();
+    VynulujStav();
+    okno_ = std::make_unique<TForm1>();
+    QCOMPARE(Nahlad(okno_->ui.Image2), novy);
+    QVERIFY(novy != nahlad);
+    QCOMPARE(okno_->ui.RadioButton4->accessibleName(), QStringLiteral("Vlastné fotky"));
+    QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Zvieratá – siluety"));
+}
+
+// The dialog itself, unreplaced: several existing files, the pictures' filter, and the folder
+// where the save and load dialogs first open.
+void TestVlastneFotky::realDialog()
+{
+    QString videny;
+    QTimer casovac;
+    connect(&casovac, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        videny = QStringLiteral("%1|%2|%3").arg(dialog->nameFilters().join(u';'))
+                     .arg(dialog->fileMode() == QFileDialog::ExistingFiles)
+                     .arg(QDir(dialog->directory()) == QDir(PociatocnyPriecinok()));
+        dialog->reject();
+    });
+    casovac.start(10);
+    QCOMPARE(VyberFotky(okno_.get()), std::nullopt);
+    QCOMPARE(videny, QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff);"
+                                    "Všetky súbory (*)|1|1"));
+}
+
+QTEST_MAIN(TestVlastneFotky)
+#include "tst_vlastne_fotky.moc"
