@@ -246,7 +246,7 @@ void TestVlastneFotky::boardChangesOnlyAtNewGame()
         for (const TZaznam& b : rad)
             QVERIFY(tvarSedi(b, true));
     Klikni(Miesto(0, 0));
-    QCOMPARE(MenoKarty(0, 0), QStringLiteral("fotka %1").arg(QChar(u'a' + Plocha->Karta(0, 0).Oznacenie)));
+    QCOMPARE(MenoKarty(*okno_->Udalosti, 0, 0), QStringLiteral("fotka %1").arg(QChar(u'a' + Plocha->Karta(0, 0).Oznacenie)));
 }
 
 void TestVlastneFotky::originalPicturesComeBack()

@@ -191,7 +191,7 @@ QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
     // The commands wait out a pause after a pair, as every command of the window does.
     const auto prikaz = [this](std::function<void()> co) {
-        rtl::OutsidePause(this, [co = std::move(co)] { Chran(co); });
+        okno::MimoPauzy(this, [co = std::move(co)] { Chran(co); });
     };
     ponuka->addAction(QStringLiteral("Vlastné fotky…"), this,
                       [this, sada, prikaz] { prikaz([this, sada] { VlastneFotky(sada); }); });
