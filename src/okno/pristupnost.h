@@ -18,6 +18,10 @@ QString MenoKarty(int x, int y);
 // Makes the accessible interfaces of the board and of the notice known to Qt.
 void ZaregistrujPristupnost();
 
+class QAccessibleInterface;
+// The interface of a plain panel of the window as a pane; null for any other object.
+QAccessibleInterface* PristupnyPanel(QObject* objekt);
+
 // A notice for the screen reader; it has no pixels of its own. Each new text is shown to
 // assistive technology as a fresh notification.
 class TOznam : public QWidget {

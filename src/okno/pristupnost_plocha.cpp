@@ -276,7 +276,7 @@ QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
         return new TPristupnaPlocha(obrazok);
     if (auto* oznam = qobject_cast<TOznam*>(objekt))
         return new TPristupnyOznam(oznam);
-    return nullptr;
+    return PristupnyPanel(objekt);
 }
 
 // Without a reader no cell is ever asked for, so keeping the table up to date costs nothing.
