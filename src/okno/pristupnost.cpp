@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QPointer>
 
 namespace {
 // The game's own strips, as "name=SHA-256,..." of the files built in (CMake computes it).
@@ -84,56 +83,27 @@ QString MenoKarty(int x, int y)
     return MenoTvare(Sorvik.isEmpty() ? QStringLiteral("Sorvik1.Bmp") : Sorvik, karta.Oznacenie);
 }
 
-namespace {
-QPointer<TOznam> g_oznam;
-} // namespace
-
-TOznam::TOznam(QWidget* rodic) : QWidget(rodic)
-{
-    setObjectName(QStringLiteral("Oznam"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-    g_oznam = this;
-}
-
-void TOznam::Oznam(const QString& text)
-{
-    // Hidden and shown again, so that a reader that speaks notifications as they appear
-    // speaks this one too, even when its text is the same as the last one's.
-    const bool videny = isVisible();
-    if (videny)
-        hide();
-    text_ = text;
-    QAccessibleEvent meno(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&meno);
-    if (videny)
-        show();
-    QAccessibleEvent upozornenie(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&upozornenie);
-    emit Oznamene(text_);
-}
-
 void PopisZmeneny(QLabel* label, const QString& predtym)
 {
     // Nothing to tell while the window is being set up.
-    if (!Form1 || !Form1->isVisible() || !g_oznam || label->text() == predtym)
+    TOznam* hlasatel = Form1 ? Form1->findChild<TOznam*>() : nullptr;
+    if (!Form1 || !Form1->isVisible() || !hlasatel || label->text() == predtym)
         return;
     const Ui::TForm1& ui = Form1->ui;
     const QString text = label->text();
     const bool hra = Plocha && !Plocha->KoniecHry();
     if (label == ui.Label8) {
-        g_oznam->Oznam(QStringLiteral("Na ťahu je ") + text);
+        hlasatel->Oznam(QStringLiteral("Na ťahu je ") + text);
     } else if ((label == ui.Label5 || label == ui.Label6) && text.toInt() == predtym.toInt() + 1) {
         // A pair rises a score by one; a new game or a loaded one sets it outright.
         const QString kto = Meno(Strana(label == ui.Label5));
         QString oznam = kto + QStringLiteral(" našiel pár, skóre ") + text + u'.';
         if (!hra)
             oznam += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
-        g_oznam->Oznam(oznam);
+        hlasatel->Oznam(oznam);
     } else if (label == ui.Label1 && text == QStringLiteral("0") && hra && Interval > 0
                && predtym == rtl::IntToStr(Interval)) {
         // Only the time-out sets the seconds back to 0 from the limit itself.
-        g_oznam->Oznam(QStringLiteral("Čas vypršal, ťah prepadá."));
+        hlasatel->Oznam(QStringLiteral("Čas vypršal, ťah prepadá."));
     }
 }

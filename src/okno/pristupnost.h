@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -18,21 +20,40 @@ QString MenoKarty(int x, int y);
 // Makes the accessible interfaces of the board and of the notice known to Qt.
 void ZaregistrujPristupnost();
 
-class QAccessibleInterface;
-// The interface of a plain panel of the window as a pane; null for any other object.
-QAccessibleInterface* PristupnyPanel(QObject* objekt);
+// Draws the focus in `okno` whenever it is activated, not only once a key has moved it.
+void UkazujFokus(QWidget* okno);
 
-// A notice for the screen reader; it has no pixels of its own. Each new text is shown to
-// assistive technology as a fresh notification.
+class QAccessibleInterface;
+// The interface of a plain panel of the window or of a notice; null for any other object.
+QAccessibleInterface* PristupnostOkna(QObject* objekt);
+
+// The notices for a screen reader; they have no pixels of their own. A notice is spoken whole:
+// while one is being spoken the next ones wait, and those that waited are spoken together, in
+// the order they came, so none cuts off another and none is lost.
 class TOznam : public QWidget {
     Q_OBJECT
 public:
     explicit TOznam(QWidget* rodic);
     void Oznam(const QString& text);
-    const QString& Text() const { return text_; }
 
 signals:
+    // Each notice as it is asked for, before it waits its turn.
     void Oznamene(const QString& text);
+
+private:
+    void Vysli();
+
+    QStringList cakajuce_;
+    QTimer* hovori_ = new QTimer(this);  // runs while the last notice sent is being spoken
+};
+
+// One notice sent to assistive technology: a notification of its own whose text never changes,
+// so that a reader that gets to it late still reads what it said.
+class TSprava : public QWidget {
+    Q_OBJECT
+public:
+    TSprava(QWidget* rodic, const QString& text);
+    const QString& Text() const { return text_; }
 
 private:
     QString text_;
