@@ -96,3 +96,37 @@ void TestOkna::Klikni(Miesto b, Qt::MouseButton tlacidlo)
     QTest::mousePress(okno_->ui.Image4, tlacidlo, {}, Stred(b));
     QTest::mouseRelease(okno_->ui.Image4, tlacidlo, {}, Stred(b));
 }
+
+namespace {
+QString RiadokKarty(TStrana strana, QPoint b, qint32 id)
+{
+    return QStringLiteral("karta %1 %2,%3 id %4").arg(Meno(strana)).arg(b.x()).arg(b.y()).arg(id);
+}
+} // namespace
+
+ZaznamUdalosti::ZaznamUdalosti(const TUdalosti* u)
+{
+    const auto pis = [this](const QString& riadok) { zaznam_ << riadok; };
+    QObject::connect(u, &TUdalosti::KartaOtocena, &kontext_,
+                     [pis](TStrana s, QPoint b, qint32 id) { pis(RiadokKarty(s, b, id)); });
+    QObject::connect(u, &TUdalosti::ParVyrovnany, &kontext_, [pis](TStrana s, bool zhoda, qint32 skore) {
+        pis(QStringLiteral("pár %1 %2 %3").arg(Meno(s), zhoda ? QStringLiteral("zhoda") : QStringLiteral("nezhoda")).arg(skore));
+    });
+    QObject::connect(u, &TUdalosti::TahPresiel, &kontext_, [pis](TStrana s) { pis(QStringLiteral("ťah ") + Meno(s)); });
+    QObject::connect(u, &TUdalosti::CasVyprsal, &kontext_, [pis] { pis(QStringLiteral("čas")); });
+    QObject::connect(u, &TUdalosti::HraSkoncila, &kontext_, [pis](const QString& v) { pis(QStringLiteral("koniec ") + v); });
+    QObject::connect(u, &TUdalosti::HraZacala, &kontext_, [pis] { pis(QStringLiteral("nová")); });
+    QObject::connect(u, &TUdalosti::HraNahrana, &kontext_, [pis](TStrana s, qint32 s1, qint32 s2) {
+        pis(QStringLiteral("nahratá %1 %2:%3").arg(Meno(s)).arg(s1).arg(s2));
+    });
+}
+
+QStringList ZaznamUdalosti::Vyber()
+{
+    return std::exchange(zaznam_, {});
+}
+
+QString Otocena(TStrana strana, Miesto b)
+{
+    return RiadokKarty(strana, b, Karta(b).Oznacenie);
+}

@@ -27,6 +27,22 @@ std::pair<Miesto, Miesto> Par();
 // Two unfound cells that do not match.
 std::pair<Miesto, Miesto> Nepar();
 
+// Every event of a window's game as a line of text, in the order sent: "karta Hráč 1 2,0 id 3",
+// "pár Počítač nezhoda 4", "ťah Hráč 2", "čas", "koniec Remíza so skóre 5", "nová",
+// "nahratá Hráč 1 1:1".
+class ZaznamUdalosti {
+public:
+    explicit ZaznamUdalosti(const TUdalosti* udalosti);
+    // The events since the last call.
+    QStringList Vyber();
+
+private:
+    QStringList zaznam_;
+    QObject kontext_; // the connections end with the record
+};
+// The line of a card turned at b, showing the face that lies there.
+QString Otocena(TStrana strana, Miesto b);
+
 class TestOkna : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,13 @@
 #include <utility>
 
 namespace {
+// The cell named in an event's line.
+Miesto BunkaUdalosti(const QString& riadok)
+{
+    const auto m = QRegularExpression(QStringLiteral("(\\d+),(\\d+)")).match(riadok);
+    return Miesto(m.captured(1).toInt(), m.captured(2).toInt());
+}
+
 int NaTahu()
 {
     return KtoHra ? 1 : 2;
@@ -39,6 +46,8 @@ private slots:
     void closingDuringPauseEndsPromptly();
     void commandsWaitOutThePause_data();
     void commandsWaitOutThePause();
+    void eventsOfAGameOfTwo();
+    void computersCardsAreSignalled();
 
 private:
     void Tah(std::pair<Miesto, Miesto> karty);
@@ -436,6 +445,65 @@ void TestHra::commandsWaitOutThePause()
         QCOMPARE(ui.Label8->text(), QStringLiteral("Hráč 1"));
     }
     QCOMPARE(Plocha->PocetOtocenych(), 0);
+}
+
+// Each event of a game of two is sent once, from where it happens, in the order it happens.
+void TestHra::eventsOfAGameOfTwo()
+{
+    auto& ui = okno_->ui;
+    ZaznamUdalosti udalosti(okno_->Udalosti);
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    QCOMPARE(udalosti.Vyber(), QStringList{QStringLiteral("nová")});
+    const auto par = Par();
+    Tah(par);
+    QCOMPARE(udalosti.Vyber(), QStringList({Otocena(TStrana::Hrac1, par.first), Otocena(TStrana::Hrac1, par.second),
+                                            QStringLiteral("pár Hráč 1 zhoda 1")}));
+    const auto nepar = Nepar();
+    Tah(nepar);
+    QCOMPARE(udalosti.Vyber(), QStringList({Otocena(TStrana::Hrac1, nepar.first), Otocena(TStrana::Hrac1, nepar.second),
+                                            QStringLiteral("pár Hráč 1 nezhoda 1"), QStringLiteral("ťah Hráč 2")}));
+    // A press on a card already up turns nothing and tells nothing.
+    const Miesto jedna = Nenajdene().front();
+    Klikni(jedna);
+    Klikni(jedna);
+    for (int i = 0; i < Interval; ++i)
+        okno_->Timer1Timer();
+    QCOMPARE(udalosti.Vyber(), QStringList({Otocena(TStrana::Hrac2, jedna), QStringLiteral("čas"),
+                                            QStringLiteral("ťah Hráč 1")}));
+    while (Nenajdene().size() > 2)
+        Tah(Par());
+    udalosti.Vyber();
+    const auto posledny = Par();
+    Tah(posledny);
+    QCOMPARE(udalosti.Vyber(), QStringList({Otocena(TStrana::Hrac1, posledny.first),
+                                            Otocena(TStrana::Hrac1, posledny.second),
+                                            QStringLiteral("pár Hráč 1 zhoda 10"),
+                                            QStringLiteral("koniec Vyhral Hráč 1 so skóre 10")}));
+    QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+}
+
+// The computer's cards are told as it turns them, with their cells and faces, each pair
+// followed by its outcome; then the turn comes back to player 1.
+void TestHra::computersCardsAreSignalled()
+{
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton1, 1, ui.RadioButton3, ui.RadioButton6);
+    ZaznamUdalosti udalosti(okno_->Udalosti);
+    Tah(Nepar());
+    const QStringList v = udalosti.Vyber();
+    QCOMPARE(v.mid(2, 2), QStringList({QStringLiteral("pár Hráč 1 nezhoda 0"), QStringLiteral("ťah Počítač")}));
+    QCOMPARE(v.back(), QStringLiteral("ťah Hráč 1"));
+    const QStringList pocitac = v.mid(4, v.size() - 5);
+    QVERIFY2(!pocitac.isEmpty() && pocitac.size() % 3 == 0, qPrintable(v.join(u'|')));
+    for (qsizetype i = 0; i < pocitac.size(); i += 3) {
+        const Miesto a = BunkaUdalosti(pocitac[i]);
+        const Miesto b = BunkaUdalosti(pocitac[i + 1]);
+        QCOMPARE(pocitac[i], Otocena(TStrana::Pocitac, a));
+        QCOMPARE(pocitac[i + 1], Otocena(TStrana::Pocitac, b));
+        const bool zhoda = Karta(a).Oznacenie == Karta(b).Oznacenie;
+        QCOMPARE(pocitac[i + 2].section(u' ', 0, 2),
+                 zhoda ? QStringLiteral("pár Počítač zhoda") : QStringLiteral("pár Počítač nezhoda"));
+    }
 }
 
 QTEST_MAIN(TestHra)

@@ -3,12 +3,25 @@
 #include "fixtures_okno.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
+#include "ulozena_hra.h"
 #include "unit1.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
+
+namespace {
+// The notices told since the last call.
+QStringList Texty(QSignalSpy& oznamy)
+{
+    QStringList v;
+    for (const auto& o : oznamy)
+        v << o.front().toString();
+    oznamy.clear();
+    return v;
+}
+} // namespace
 
 class TestKlavesnica : public TestOkna {
     Q_OBJECT
@@ -29,6 +42,8 @@ private slots:
     void boardIsATableOfNamedCards();
     void faceNamesFollowTheStripsContent();
     void turnAndPairAreAnnounced();
+    void loadAnnouncesNoPair();
+    void noticesWaitAndKeepTheirOrder();
 
 private:
     void NovaHra(QAbstractButton* hraci, QAbstractButton* velkost);
@@ -300,9 +315,15 @@ void TestKlavesnica::controlsHaveSlovakNames()
 {
     auto& ui = okno_->ui;
     const auto meno = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
-    QCOMPARE(meno(ui.RadioButton3), QStringLiteral("Zvieratá – siluety"));
-    QCOMPARE(meno(ui.RadioButton4), QStringLiteral("Kone a lúka"));
-    QCOMPARE(meno(ui.RadioButton5), QStringLiteral("Pravek"));
+    // Each card set's radio button and preview carry its name from the table.
+    const auto sloty = okno_->SlotySad();
+    QCOMPARE(sloty.size(), size_t(3));
+    for (size_t i = 0; i < sloty.size(); ++i) {
+        QCOMPARE(meno(sloty[i].Volba), SadyKariet()[i].Meno);
+        QCOMPARE(meno(sloty[i].Nahlad), SadyKariet()[i].Meno);
+    }
+    QCOMPARE(sloty.front().Volba, ui.RadioButton3);
+    QCOMPARE(SadyKariet().front().Meno, QStringLiteral("Zvieratá – siluety"));
     QCOMPARE(meno(ui.ScrollBar1), QStringLiteral("Obtiažnosť: Ľahká"));
     ui.ScrollBar1->setValue(2);
     QCOMPARE(meno(ui.ScrollBar1), QStringLiteral("Obtiažnosť: Stredná"));
@@ -376,19 +397,15 @@ void TestKlavesnica::faceNamesFollowTheStripsContent()
     QVERIFY(!Tabulka()->cellAt(b.y(), b.x())->text(QAccessible::Name).startsWith(QStringLiteral("karta")));
 }
 
-// What a reader is told as the game goes: a found pair, a change of turn, a move whose time
-// ran out, the end of the game.
+// What a reader is told as the game goes: a new game, every card turned by its face's name, the
+// pair compared, a change of turn, a move whose time ran out, the end of the game.
 void TestKlavesnica::turnAndPairAreAnnounced()
 {
     auto& ui = okno_->ui;
     QSignalSpy oznamy(okno_->findChild<TOznam*>(), &TOznam::Oznamene);
-    const auto texty = [&] {
-        QStringList v;
-        for (const auto& o : oznamy)
-            v << o.front().toString();
-        oznamy.clear();
-        return v;
-    };
+    const auto texty = [&] { return Texty(oznamy); };
+    // The fixture's strip is no card set of the game's: its faces are numbered.
+    const auto meno = [this](Miesto m) { return QStringLiteral("karta %1").arg(Karta(m).Oznacenie + 1); };
     NovaHra(ui.RadioButton2, ui.RadioButton6);
     const auto par = Par();
     Otoc(par.first);
@@ -396,13 +413,17 @@ void TestKlavesnica::turnAndPairAreAnnounced()
     const auto nepar = Nepar();
     Otoc(nepar.first);
     Otoc(nepar.second);
-    QCOMPARE(texty(), QStringList({QStringLiteral("Hráč 1 našiel pár, skóre 1."),
+    QCOMPARE(texty(), QStringList({QStringLiteral("Nová hra, na ťahu je Hráč 1"), meno(par.first), meno(par.second),
+                                   QStringLiteral("Hráč 1 našiel pár, skóre 1."), meno(nepar.first),
+                                   meno(nepar.second), QStringLiteral("Nie je to pár."),
                                    QStringLiteral("Na ťahu je Hráč 2")}));
     // Player 2 lets the time run out: the turn goes back at once.
-    Otoc(Nenajdene().front());
+    const Miesto prva = Nenajdene().front();
+    Otoc(prva);
     for (int i = 0; i < Interval; ++i)
         okno_->Timer1Timer();
-    QCOMPARE(texty(), QStringList({QStringLiteral("Čas vypršal, ťah prepadá."), QStringLiteral("Na ťahu je Hráč 1")}));
+    QCOMPARE(texty(), QStringList({meno(prva), QStringLiteral("Čas vypršal, ťah prepadá."),
+                                   QStringLiteral("Na ťahu je Hráč 1")}));
     while (Nenajdene().size() > 2) {
         const auto p = Par();
         Otoc(p.first);
@@ -412,8 +433,60 @@ void TestKlavesnica::turnAndPairAreAnnounced()
     const auto posledny = Par();
     Otoc(posledny.first);
     Otoc(posledny.second);
-    QCOMPARE(texty(), QStringList{QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené.")});
+    QCOMPARE(texty(), QStringList({meno(posledny.first), meno(posledny.second),
+                                   QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené."),
+                                   QStringLiteral("Vyhral Hráč 1 so skóre 10")}));
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+}
+
+// A load tells the game loaded and whose turn it is, and never a pair: scores of 1 : 1 loaded
+// over 0 : 0 are no pairs found.
+void TestKlavesnica::loadAnnouncesNoPair()
+{
+    QSignalSpy oznamy(okno_->findChild<TOznam*>(), &TOznam::Oznamene);
+    ZaznamUdalosti udalosti(okno_->Udalosti);
+    NovaHra(okno_->ui.RadioButton2, okno_->ui.RadioButton6);
+    QByteArrayList r = Riadky(5);
+    r[0] = "FALSE";
+    r[1] = "1";
+    r[2] = "1";
+    r[3] = "2";
+    Zapis(QStringLiteral("hra.txt"), r);
+    TFileDialog::SetNahrada([](TFileDialog::Druh) { return std::optional<QString>(QStringLiteral("hra.txt")); });
+    QTest::mouseClick(okno_->ui.Button3, Qt::LeftButton);
+    QCOMPARE(chyby_, QStringList());
+    QCOMPARE(okno_->ui.Label6->text(), QStringLiteral("1"));
+    QCOMPARE(udalosti.Vyber(), QStringList({QStringLiteral("nová"), QStringLiteral("ťah Hráč 2"),
+                                            QStringLiteral("nahratá Hráč 2 1:1")}));
+    QCOMPARE(Texty(oznamy), QStringList({QStringLiteral("Nová hra, na ťahu je Hráč 1"), QStringLiteral("Na ťahu je Hráč 2"),
+                                         QStringLiteral("Nahraná hra, skóre 1 : 1, na ťahu je Hráč 2")}));
+}
+
+// Notices made at one moment reach a reader as one, in order; one made while the last is being
+// spoken waits for it. Each is a notification of its own whose text stays, so a reader that is
+// behind still reads every one.
+void TestKlavesnica::noticesWaitAndKeepTheirOrder()
+{
+    auto* oznam = okno_->findChild<TOznam*>();
+    const auto spravy = [oznam] {
+        QStringList v;
+        for (TSprava* s : oznam->findChildren<TSprava*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(s);
+            if (i->role() == QAccessible::Notification && s->isVisible())
+                v << i->text(QAccessible::Name);
+        }
+        return v;
+    };
+    const auto posledna = [&] { return spravy().value(spravy().size() - 1); };
+    oznam->Oznam(QStringLiteral("Čas vypršal, ťah prepadá."));
+    oznam->Oznam(QStringLiteral("Na ťahu je Počítač"));
+    const QString spolu = QStringLiteral("Čas vypršal, ťah prepadá. Na ťahu je Počítač.");
+    QTRY_COMPARE(posledna(), spolu);
+    oznam->Oznam(QStringLiteral("Počítač otočil: Mamut, riadok 1, stĺpec 2"));
+    QTest::qWait(200);
+    QCOMPARE(posledna(), spolu);
+    QTRY_COMPARE_WITH_TIMEOUT(posledna(), QStringLiteral("Počítač otočil: Mamut, riadok 1, stĺpec 2."), 2000);
+    QCOMPARE(spravy().mid(spravy().size() - 2, 1), QStringList{spolu});
 }
 
 QTEST_MAIN(TestKlavesnica)

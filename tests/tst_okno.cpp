@@ -130,7 +130,7 @@ void TestOkno::layoutMatchesStoredGeometry()
     if (meno.startsWith(QLatin1String("Image"))) {
         const QImage nahlad = qobject_cast<QLabel*>(w)->pixmap().toImage();
         QCOMPARE(nahlad.size(), QSize(100, 100));
-        const QString subor = QStringLiteral(":/nahlad%1.bmp").arg(meno.back());
+        const QString subor = SadyKariet()[meno.back().digitValue() - 1].Nahlad;
         QCOMPARE(nahlad.convertToFormat(QImage::Format_RGB32), QImage(subor).convertToFormat(QImage::Format_RGB32));
     }
 }

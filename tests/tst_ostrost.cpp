@@ -110,12 +110,13 @@ void TestOstrost::previewsFromDoubleSizePictures()
 {
     Priecinok priecinok;
     TForm1 okno;
-    int cislo = 1;
-    for (QLabel* nahlad : {okno.ui.Image1, okno.ui.Image2, okno.ui.Image3}) {
-        const QImage zobrazeny = nahlad->pixmap().toImage();
+    const auto sloty = okno.SlotySad();
+    QCOMPARE(sloty.size(), size_t(3));
+    for (size_t i = 0; i < sloty.size(); ++i) {
+        const QImage zobrazeny = sloty[i].Nahlad->pixmap().toImage();
         QCOMPARE(zobrazeny.devicePixelRatio(), 2.0);
         QCOMPARE(Oblast(zobrazeny, zobrazeny.rect()),
-                 rtl::NacitajVnutornyBmp(QStringLiteral(":/nahlad%1@2x.bmp").arg(cislo++)));
+                 rtl::NacitajVnutornyBmp(MenoDvojnasobku(SadyKariet()[i].Nahlad)));
     }
 }
 

@@ -138,6 +138,8 @@ void TPlocha::OtocKartu(qint32 X, qint32 Y)
         return;
     Canvas->Draw(Obdlznik(X, Y).left(), Obdlznik(X, Y).top(), bunka.Bmp);
     bunka.Otocene = true;
+    if (PriOtoceni)
+        PriOtoceni(X, Y);
 }
 
 void TPlocha::OtocSpat()

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,8 @@ public:
     qint32 Uroven = 0;
     TCanvas* Canvas = nullptr;
     TKarty Karty;
+    // Told of every card that OtocKartu turns face up, whoever asked for it; a load keeps it.
+    std::function<void(qint32 x, qint32 y)> PriOtoceni;
 
     // The canvas rectangle of cell (x, y).
     static QRect Obdlznik(qint32 x, qint32 y)

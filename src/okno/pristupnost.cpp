@@ -1,11 +1,13 @@
 #include "pristupnost.h"
 
-#include "klavesnica.h"
+#include "hraunit.h"
 #include "mena_kariet.h"
 #include "obrazok.h"
-#include "unit1.h"
+#include "rtl.h"
+#include "sady_kariet.h"
+#include "udalosti.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -13,15 +15,12 @@
 #include <QHash>
 
 namespace {
-// The game's own strips, as "name=SHA-256,..." of the files built in (CMake computes it).
+// The game's own strips by their SHA-256: the section of their faces' names.
 QHash<QByteArray, QString> OdtlackySad()
 {
     QHash<QByteArray, QString> sady;
-    for (const QString& zaznam : QStringLiteral(PEXESO_ODTLACKY_SAD).split(u',', Qt::SkipEmptyParts)) {
-        const QStringList casti = zaznam.split(u'=');
-        if (casti.size() == 2)
-            sady.insert(casti[1].toLatin1(), casti[0].toLower());
-    }
+    for (const TSadaKariet& sada : SadyKariet())
+        sady.insert(sada.Odtlacok, sada.Pas.toLower());
     return sady;
 }
 
@@ -70,40 +69,65 @@ QString MenoTvare(const QString& sorvik, int k)
     return QStringLiteral("karta %1").arg(k + 1);
 }
 
-QString MenoKarty(int x, int y)
+QString MenoKarty(const TUdalosti& hra, int x, int y)
 {
-    if (!Plocha || !Plocha->NaPloche(x, y))
+    const TPlocha* plocha = hra.Plocha();
+    if (!plocha || !plocha->NaPloche(x, y))
         return QString();
-    const TZaznam& karta = Plocha->Karta(x, y);
+    const TZaznam& karta = plocha->Karta(x, y);
     if (karta.Najdene)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)
         return QStringLiteral("rubom hore");
-    // The start-up preview has no card-set name of its own yet.
-    return MenoTvare(Sorvik.isEmpty() ? QStringLiteral("Sorvik1.Bmp") : Sorvik, karta.Oznacenie);
+    return MenoTvare(hra.Sada(), karta.Oznacenie);
 }
 
-void PopisZmeneny(QLabel* label, const QString& predtym)
+namespace {
+// A card as it turns: a player hears the face of the card they turned; the computer's card is
+// told with its place, so that a player can remember it as a sighted player would.
+QString OtocenaKarta(const TUdalosti& hra, TStrana strana, QPoint bunka, qint32 oznacenie)
+{
+    const QString tvar = MenoTvare(hra.Sada(), oznacenie);
+    if (strana != TStrana::Pocitac)
+        return tvar;
+    return QStringLiteral("Počítač otočil: %1, riadok %2, stĺpec %3")
+        .arg(tvar)
+        .arg(bunka.y() + 1)
+        .arg(bunka.x() + 1);
+}
+
+QString VyrovnanyPar(const TUdalosti& hra, TStrana strana, bool zhoda, qint32 skore)
+{
+    if (!zhoda)
+        return QStringLiteral("Nie je to pár.");
+    QString text = Meno(strana) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
+    if (hra.Plocha() && hra.Plocha()->KoniecHry())
+        text += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
+    return text;
+}
+} // namespace
+
+void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
 {
     // Nothing to tell while the window is being set up.
-    TOznam* hlasatel = Form1 ? Form1->findChild<TOznam*>() : nullptr;
-    if (!Form1 || !Form1->isVisible() || !hlasatel || label->text() == predtym)
-        return;
-    const Ui::TForm1& ui = Form1->ui;
-    const QString text = label->text();
-    const bool hra = Plocha && !Plocha->KoniecHry();
-    if (label == ui.Label8) {
-        hlasatel->Oznam(QStringLiteral("Na ťahu je ") + text);
-    } else if ((label == ui.Label5 || label == ui.Label6) && text.toInt() == predtym.toInt() + 1) {
-        // A pair rises a score by one; a new game or a loaded one sets it outright.
-        const QString kto = Meno(Strana(label == ui.Label5));
-        QString oznam = kto + QStringLiteral(" našiel pár, skóre ") + text + u'.';
-        if (!hra)
-            oznam += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
-        hlasatel->Oznam(oznam);
-    } else if (label == ui.Label1 && text == QStringLiteral("0") && hra && Interval > 0
-               && predtym == rtl::IntToStr(Interval)) {
-        // Only the time-out sets the seconds back to 0 from the limit itself.
-        hlasatel->Oznam(QStringLiteral("Čas vypršal, ťah prepadá."));
-    }
+    const auto povedz = [oznam](const QString& text) {
+        if (oznam->window()->isVisible())
+            oznam->Oznam(text);
+    };
+    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz](TStrana strana, QPoint bunka, qint32 k) {
+        povedz(OtocenaKarta(*hra, strana, bunka, k));
+    });
+    QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [hra, povedz](TStrana strana, bool zhoda, qint32 skore) {
+        povedz(VyrovnanyPar(*hra, strana, zhoda, skore));
+    });
+    QObject::connect(hra, &TUdalosti::TahPresiel, oznam,
+                     [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
+    QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
+                     [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
+    QObject::connect(hra, &TUdalosti::HraSkoncila, oznam, povedz);
+    QObject::connect(hra, &TUdalosti::HraZacala, oznam,
+                     [povedz] { povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1)); });
+    QObject::connect(hra, &TUdalosti::HraNahrana, oznam, [povedz](TStrana naTahu, qint32 skore1, qint32 skore2) {
+        povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(skore1).arg(skore2).arg(Meno(naTahu)));
+    });
 }

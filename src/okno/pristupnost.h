@@ -1,6 +1,7 @@
 // What a screen reader hears: the board as a table of cards named by what a sighted player
 // sees on them, the names of the faces, and spoken notices of the turn, a found pair, a move
-// whose time ran out and the end of the game.
+// whose time ran out and the end of the game. All of it comes from the game's events and the
+// board they offer (udalosti.h), never from the window's captions.
 #pragma once
 
 #include <QString>
@@ -8,14 +9,17 @@
 #include <QTimer>
 #include <QWidget>
 
-class QLabel;
+class TImage;
+class TKlavesnica;
+class TUdalosti;
 
 // The name of face `k` of the card-set file `sorvik`: from the names kept beside the artwork
 // when the file is one of the game's own strips (told by its content, not its name), or else
 // "karta 1" .. "karta 18".
 QString MenoTvare(const QString& sorvik, int k);
-// What the card at column x, row y shows: "rubom hore", its face's name, or "nájdená".
-QString MenoKarty(int x, int y);
+// What the card at column x, row y of the game's board shows: "rubom hore", its face's name,
+// or "nájdená"; empty off the board or without one.
+QString MenoKarty(const TUdalosti& hra, int x, int y);
 
 // Makes the accessible interfaces of the board and of the notice known to Qt.
 void ZaregistrujPristupnost();
@@ -59,10 +63,11 @@ private:
     QString text_;
 };
 
-// Called with every caption the window sets, and the caption it replaced.
-void PopisZmeneny(QLabel* label, const QString& predtym);
+// Tells the game's events through `oznam` while its window is shown: every card turned, the
+// pair compared (with the last one, the end of the game and its result), whose turn it is, a
+// move whose time ran out, a new game and a loaded one.
+void PripojOznamy(const TUdalosti* hra, TOznam* oznam);
 
-class TImage;
-class TKlavesnica;
 // Keeps the board's table up to date with the keyboard frame, redraws and the board's width.
+// The table's cells are the cards of the board of the TUdalosti that the image's window owns.
 void PripojPristupnuPlochu(TImage* obrazok, TKlavesnica* klavesnica);

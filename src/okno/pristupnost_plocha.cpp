@@ -1,12 +1,13 @@
 // The board as a table for assistive technology: 4 rows of as many columns as the image
 // shows, one cell per card, each named by what the card shows (MenoKarty). The cell under the
 // keyboard frame is the focused one; its "press" action turns the card as a click does.
+#include "hraunit.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
 #include "pauza.h"
 #include "rtl.h"
 #include "timage.h"
-#include "unit1.h"
+#include "udalosti.h"
 
 #include <QAccessibleWidget>
 
@@ -78,6 +79,19 @@ public:
         : QAccessibleWidget(obrazok, QAccessible::Table), obrazok_(obrazok)
     {
     }
+
+    // The game whose board the image shows: the one its window owns.
+    const TUdalosti* Hra() const
+    {
+        return obrazok_->window()->findChild<TUdalosti*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    bool MaPlochu() const { return Hra() && Hra()->Plocha(); }
+    QString MenoBunky(QPoint b) const
+    {
+        const TUdalosti* hra = Hra();
+        return hra ? MenoKarty(*hra, b.x(), b.y()) : QString();
+    }
+
     ~TPristupnaPlocha() override
     {
         for (const auto& [kluc, id] : bunky_)
@@ -97,7 +111,7 @@ public:
         if (it != bunky_.end())
             return static_cast<TPristupnaKarta*>(QAccessible::accessibleInterface(it->second));
         auto* karta = new TPristupnaKarta(const_cast<TPristupnaPlocha*>(this), b);
-        karta->povodne = MenoKarty(b.x(), b.y());
+        karta->povodne = MenoBunky(b);
         bunky_[kluc] = QAccessible::registerAccessibleInterface(karta);
         return karta;
     }
@@ -107,7 +121,7 @@ public:
     {
         for (const auto& [kluc, id] : bunky_) {
             auto* karta = static_cast<TPristupnaKarta*>(QAccessible::accessibleInterface(id));
-            const QString meno = MenoKarty(karta->columnIndex(), karta->rowIndex());
+            const QString meno = MenoBunky(QPoint(karta->columnIndex(), karta->rowIndex()));
             if (karta->isValid() && meno != karta->povodne) {
                 karta->povodne = meno;
                 QAccessibleEvent udalost(karta, QAccessible::NameChanged);
@@ -180,12 +194,12 @@ public:
     int columnCount() const override
     {
         TKlavesnica* k = Klavesnica();
-        return Plocha && k ? k->Stlpce() : 0;
+        return MaPlochu() && k ? k->Stlpce() : 0;
     }
     int rowCount() const override
     {
         TKlavesnica* k = Klavesnica();
-        return Plocha && k ? k->Riadky() : 0;
+        return MaPlochu() && k ? k->Riadky() : 0;
     }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
@@ -225,7 +239,7 @@ QAccessibleInterface* TPristupnaKarta::table() const
 QString TPristupnaKarta::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return MenoKarty(bunka_.x(), bunka_.y());
+        return plocha_->MenoBunky(bunka_);
     if (t == QAccessible::Description)
         return QStringLiteral("riadok %1, stĺpec %2").arg(bunka_.y() + 1).arg(bunka_.x() + 1);
     return QString();

@@ -25,10 +25,8 @@ TForm1* Form1 = nullptr;
 
 void Caption(QLabel* label, const QString& text)
 {
-    const QString predtym = label->text();
     label->setText(text);
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
-    PopisZmeneny(label, predtym);
 }
 
 namespace {
@@ -77,10 +75,17 @@ void PosunDovnutra(QGroupBox* skupina)
         dieta->move(dieta->pos() + posun);
 }
 
-// The card set of the preview board.
+// The preview board shows the first card set, and has always asked for its strip with the name
+// and the ending capitalised ("Sorvik1.Bmp"). The lookup ignores letter case, so only the
+// message about a missing file shows the difference.
 QString UvodnaSada()
 {
-    return QStringLiteral("Sorvik1.Bmp");
+    QString meno = SadyKariet().front().Pas;
+    const qsizetype bodka = meno.lastIndexOf(u'.');
+    for (qsizetype i : {qsizetype(0), bodka + 1})
+        if (i >= 0 && i < meno.size())
+            meno[i] = meno[i].toUpper();
+    return meno;
 }
 } // namespace
 
@@ -100,6 +105,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
         NastavNahlady();
     PripojUdalosti();
     NastavPristupnost();
+    NastavSkratky();
     Chran([this] { FormCreate(); });
 }
 
@@ -126,9 +132,9 @@ void TForm1::NastavVzhlad()
 {
     installEventFilter(new IkonaPoPrvomSnimku(this));
     // The previews go through the game's own picture reader, as the card sets do.
-    for (auto [nahlad, subor] : {std::pair{ui.Image1, ":/nahlad1.bmp"}, std::pair{ui.Image2, ":/nahlad2.bmp"},
-                                 std::pair{ui.Image3, ":/nahlad3.bmp"}})
-        nahlad->setPixmap(QPixmap::fromImage(rtl::NacitajVnutornyBmp(QLatin1String(subor))));
+    const std::vector<TSlotSady> sloty = SlotySad();
+    for (size_t i = 0; i < sloty.size(); ++i)
+        sloty[i].Nahlad->setPixmap(QPixmap::fromImage(rtl::NacitajVnutornyBmp(SadyKariet()[i].Nahlad)));
     move(117, 25);
     for (QLabel* l : {ui.Label2, ui.Label3, ui.Label4})
         l->setFont(ArialNarrow(16));
@@ -141,6 +147,14 @@ void TForm1::NastavVzhlad()
     for (QGroupBox* g : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3, ui.RadioGroup1})
         PosunDovnutra(g);
     NastavPosuvnik(ui.ScrollBar1);
+}
+
+std::vector<TForm1::TSlotSady> TForm1::SlotySad() const
+{
+    std::vector<TSlotSady> sloty{{ui.RadioButton3, ui.Image1}, {ui.RadioButton4, ui.Image2},
+                                 {ui.RadioButton5, ui.Image3}};
+    sloty.resize(qMin(sloty.size(), SadyKariet().size()));
+    return sloty;
 }
 
 void TForm1::PripojUdalosti()
@@ -189,13 +203,14 @@ void TForm1::FormCreate()
     Caption(ui.Label1, QStringLiteral("0"));
     Caption(ui.Label5, QStringLiteral("0"));
     Caption(ui.Label6, QStringLiteral("0"));
-    Caption(ui.Label8, Meno(TStrana::Hrac1));
+    UkazNaTahu(TStrana::Hrac1);
     ui.RadioButton1->setChecked(true);
     ui.RadioButton3->setChecked(true);
     ui.RadioButton6->setChecked(true);
     // The canvas is fetched here first, so its surface takes the stored 902 x 400 and stays
     // wide enough for 9 columns after the image is narrowed.
     Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada());
+    SledujPlochu();
     ui.Image4->SetWidth(500);
 }
 

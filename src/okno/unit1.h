@@ -1,12 +1,32 @@
 // The main window: option controls and commands on the right, the board image and the
 // status labels on the left. Handlers turn clicks into board calls and board answers into
 // captions; the game state they share lives in the variables below, one set per program.
+//
+// The stored layout's names (unit1.ui), kept as the handlers know them:
+//   Panel1        the column of options and commands at the right edge, 200 pixels wide
+//     GroupBox1   "Počet hráčov": RadioButton1 "1 hráč vs. PC", RadioButton2 "2 hráči"
+//     GroupBox3   "Obtiažnosť": ScrollBar1, the level 1 to 3, under Label2 "Ľahká",
+//                 Label3 "Stredná" and Label4 "Ťažká"
+//     GroupBox2   "Výber kariet": RadioButton3, RadioButton4, RadioButton5, each beside its
+//                 card set's preview Image1, Image2, Image3 (the slots of sady_kariet.h)
+//     RadioGroup1 "Veľkosť hracieho poľa", a frame only: RadioButton6 "5x4", RadioButton7
+//                 "7x4", RadioButton8 "9x4"
+//     Button1 "Nová hra", Button2 "Uložiť hru", Button3 "Nahrať hru"
+//   Panel2        the rest, left of Panel1: the board and the status labels
+//     Image4      the board image, 902 x 400, narrowed to the columns of the board
+//     Label9 "Čas" over Label1, the seconds of the move
+//     Label10 "Skóre Hráča 1" over Label5, player 1's score
+//     Label11 "Skóre Hráča 2" over Label6, the score of player 2 or the computer
+//     Label7 "Na ťahu je" over Label8, the side on turn
+// Timer1 (the move clock, a tick a second) and the dialogs are made in code, not in the layout.
 #pragma once
 
 #include "dialogy.h"
 #include "hraunit.h"
 #include "pauza.h"
+#include "sady_kariet.h"
 #include "ttimer.h"
+#include "udalosti.h"
 #include "ui_unit1.h"
 
 #include <QWidget>
@@ -14,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 extern std::unique_ptr<TPlocha> Plocha;
 extern qint32 Sirka;    // columns of the current game
@@ -33,12 +54,9 @@ extern TForm1* Form1;
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
 // the computer in any other. The computer also plays the move that a time-out passes on in a
 // game of two (KrokPC).
-enum class TStrana { Hrac1, Hrac2, Pocitac };
 TStrana Strana(bool ktoHra);
-// "Hráč 1", "Hráč 2" or "Počítač".
-QString Meno(TStrana strana);
-// The caption of Label8: the side that KtoHra names.
-QString KtoJeNaTahu();
+// The text of the result message: the winner and his score, or the draw.
+QString VysledokHry();
 
 // What a level of the slider sets: the pause after a human's pair (ms) and the seconds
 // allowed for a move.
@@ -67,8 +85,18 @@ public:
 
     Ui::TForm1 ui;
     TTimer* Timer1 = nullptr;
+    // The game's events, for the screen reader and any later listener.
+    TUdalosti* const Udalosti = new TUdalosti(this);
     TFileDialog SaveDialog1{TFileDialog::Druh::Ulozit};
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
+
+    // The radio button and the preview of card-set slot i, SadyKariet()[i]; the stored layout
+    // has three slots, and a row of the table beyond them is offered by no control.
+    struct TSlotSady {
+        QRadioButton* Volba = nullptr;
+        QLabel* Nahlad = nullptr;
+    };
+    std::vector<TSlotSady> SlotySad() const;
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
@@ -76,6 +104,8 @@ protected:
 private:
     void Prikaz(std::function<void()> handler);
     void VyrovnajPar(TStrana strana);
+    void UkazNaTahu(TStrana strana);
+    void SledujPlochu();
     bool TahPocitaca();
     void NastavPismo();
     void NastavVzhlad();
@@ -84,6 +114,10 @@ private:
     void NastavNahlady();
     void ZmenaPomeru();
     void NastavPristupnost();
+    void NastavSkratky();
+
+    // The side Label8 names.
+    TStrana naTahu_ = TStrana::Hrac1;
 };
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 
-namespace {
 QString VysledokHry()
 {
     if (Skore1 == Skore2)
@@ -13,7 +12,6 @@ QString VysledokHry()
         return QStringLiteral("Vyhral Hráč 1 so skóre ") + rtl::IntToStr(Skore1);
     return QStringLiteral("Vyhral Hráč 2 so skóre ") + rtl::IntToStr(Skore2);
 }
-} // namespace
 
 namespace {
 // The options of a new game as the controls give them. An option that no control sets keeps
@@ -28,7 +26,7 @@ struct Volby {
 };
 
 // The options count only here, when a new game starts.
-Volby PrecitajVolby(const Ui::TForm1& ui)
+Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TForm1::TSlotSady>& sloty)
 {
     Volby v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
     if (ui.RadioButton1->isChecked())
@@ -39,12 +37,9 @@ Volby PrecitajVolby(const Ui::TForm1& ui)
         v.Cas = narocnost->Cas;
         v.Interval = narocnost->Interval;
     }
-    if (ui.RadioButton3->isChecked())
-        v.Sorvik = QStringLiteral("sorvik1.bmp");
-    if (ui.RadioButton4->isChecked())
-        v.Sorvik = QStringLiteral("sorvik2.bmp");
-    if (ui.RadioButton5->isChecked())
-        v.Sorvik = QStringLiteral("sorvik3.bmp");
+    for (size_t i = 0; i < sloty.size(); ++i)
+        if (sloty[i].Volba->isChecked())
+            v.Sorvik = SadyKariet()[i].Pas;
     if (ui.RadioButton6->isChecked())
         v.Sirka = 5;
     if (ui.RadioButton7->isChecked())
@@ -83,7 +78,7 @@ QImage PovrchNaCisto(TCanvas& stara, const QRect& obraz)
 // they were.
 void TForm1::Button1Click()
 {
-    const Volby volby = PrecitajVolby(ui);
+    const Volby volby = PrecitajVolby(ui, SlotySad());
     TCanvas* canvas = ui.Image4->Canvas();
     QImage naCisto = PovrchNaCisto(*canvas, ui.Image4->rect());
     TCanvas stranou(naCisto);
@@ -112,6 +107,8 @@ void TForm1::Button1Click()
     canvas->Nahrad(std::move(naCisto));
     nova->Canvas = canvas;
     Plocha = std::move(nova);
+    SledujPlochu();
+    emit Udalosti->HraZacala();
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)
@@ -121,7 +118,7 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int
     // The computer's cards are its own to turn.
     if (Strana(KtoHra) == TStrana::Pocitac)
         return;
-    Caption(ui.Label8, KtoJeNaTahu());
+    UkazNaTahu(Strana(KtoHra));
     Plocha->OtocKartu(IndexZoSuradnice(X), IndexZoSuradnice(Y));
     Timer1->SetEnabled(true);
 }
@@ -134,7 +131,7 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
         if (Plocha->OtocEne())
             VyrovnajPar(TStrana::Hrac1);
         if (!KtoHra)
-            Caption(ui.Label8, KtoJeNaTahu());
+            UkazNaTahu(Strana(KtoHra));
     }
     if (!KtoHra) {
         if (Hraci == 1) {
@@ -143,7 +140,7 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
             if (Plocha->OtocEne())
                 VyrovnajPar(TStrana::Hrac2);
             if (KtoHra)
-                Caption(ui.Label8, KtoJeNaTahu());
+                UkazNaTahu(Strana(KtoHra));
         }
     }
     if (Plocha->KoniecHry())

@@ -36,14 +36,14 @@ void TForm1::KrokPC()
             KtoHra = true;
             break;
         }
-        Caption(ui.Label8, Meno(TStrana::Pocitac));
+        UkazNaTahu(TStrana::Pocitac);
         if (!TahPocitaca()) {
             // Only a damaged board gets here: cards up that can never make a pair.
             Plocha->OtocSpat();
             KtoHra = true;
         }
     }
-    Caption(ui.Label8, KtoJeNaTahu());
+    UkazNaTahu(Strana(KtoHra));
 }
 
 void TForm1::Timer1Timer()
@@ -63,5 +63,6 @@ void TForm1::Timer1Timer()
     KtoHra = !KtoHra;
     Plocha->OtocSpat();
     Caption(ui.Label1, QStringLiteral("0"));
+    emit Udalosti->CasVyprsal();
     KrokPC();
 }

@@ -10,10 +10,9 @@
 void TForm1::NastavNahlady()
 {
     const qreal pomer = devicePixelRatioF();
-    int cislo = 1;
-    for (QLabel* nahlad : {ui.Image1, ui.Image2, ui.Image3})
-        nahlad->setPixmap(QPixmap::fromImage(
-            ObrazokPrePomer(QStringLiteral(":/nahlad%1.bmp").arg(cislo++), pomer)));
+    const std::vector<TSlotSady> sloty = SlotySad();
+    for (size_t i = 0; i < sloty.size(); ++i)
+        sloty[i].Nahlad->setPixmap(QPixmap::fromImage(ObrazokPrePomer(SadyKariet()[i].Nahlad, pomer)));
 }
 
 // Image4 has already made its surface anew at the new ratio; the board's cards keep their

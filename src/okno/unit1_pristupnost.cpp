@@ -58,15 +58,14 @@ void TForm1::NastavPristupnost()
     auto* klavesnica = new TKlavesnica(ui.Image4);
     PripojPristupnuPlochu(ui.Image4, klavesnica);
     auto* oznam = new TOznam(this);
+    PripojOznamy(Udalosti, oznam);
 
-    ui.RadioButton3->setAccessibleName(QStringLiteral("Zvieratá – siluety"));
-    ui.RadioButton4->setAccessibleName(QStringLiteral("Kone a lúka"));
-    ui.RadioButton5->setAccessibleName(QStringLiteral("Pravek"));
-    for (QRadioButton* r : {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5})
-        r->setAccessibleDescription(QStringLiteral("Výber kariet"));
-    ui.Image1->setAccessibleName(ui.RadioButton3->accessibleName());
-    ui.Image2->setAccessibleName(ui.RadioButton4->accessibleName());
-    ui.Image3->setAccessibleName(ui.RadioButton5->accessibleName());
+    const std::vector<TSlotSady> sloty = SlotySad();
+    for (size_t i = 0; i < sloty.size(); ++i) {
+        sloty[i].Volba->setAccessibleName(SadyKariet()[i].Meno);
+        sloty[i].Volba->setAccessibleDescription(QStringLiteral("Výber kariet"));
+        sloty[i].Nahlad->setAccessibleName(SadyKariet()[i].Meno);
+    }
     ui.RadioButton6->setAccessibleDescription(QStringLiteral("5 stĺpcov a 4 riadky, 10 párov"));
     ui.RadioButton7->setAccessibleDescription(QStringLiteral("7 stĺpcov a 4 riadky, 14 párov"));
     ui.RadioButton8->setAccessibleDescription(QStringLiteral("9 stĺpcov a 4 riadky, 18 párov"));

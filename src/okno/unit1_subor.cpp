@@ -32,5 +32,6 @@ void TForm1::Button3Click()
     Cas = rtl::StrToInt(Nahranie[7]);
     Caption(ui.Label5, rtl::IntToStr(Skore1));
     Caption(ui.Label6, rtl::IntToStr(Skore2));
-    Caption(ui.Label8, KtoJeNaTahu());
+    UkazNaTahu(Strana(KtoHra));
+    emit Udalosti->HraNahrana(Strana(KtoHra), Skore1, Skore2);
 }

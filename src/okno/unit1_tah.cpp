@@ -17,21 +17,6 @@ TStrana Strana(bool ktoHra)
     return Hraci == 2 ? TStrana::Hrac2 : TStrana::Pocitac;
 }
 
-QString Meno(TStrana strana)
-{
-    switch (strana) {
-    case TStrana::Hrac1: return QStringLiteral("Hráč 1");
-    case TStrana::Hrac2: return QStringLiteral("Hráč 2");
-    case TStrana::Pocitac: break;
-    }
-    return QStringLiteral("Počítač");
-}
-
-QString KtoJeNaTahu()
-{
-    return Meno(Strana(KtoHra));
-}
-
 std::optional<TNarocnost> Narocnost(qint32 uroven)
 {
     static constexpr std::array<TNarocnost, 3> tabulka{{{1000, 30}, {750, 15}, {500, 5}}};
@@ -44,6 +29,9 @@ std::optional<TNarocnost> Narocnost(qint32 uroven)
 // once after, so the side keeps the turn; a mismatch toggles it once.
 void TForm1::VyrovnajPar(TStrana strana)
 {
+    // The events name the side on turn, whose score the pair counts for: in a game of two the
+    // computer plays a timed-out move for player 2.
+    const TStrana kto = Strana(KtoHra);
     const bool pocitac = strana == TStrana::Pocitac;
     // A human's move runs against the clock, which stops once the pair is compared; the
     // computer's turn starts with the clock off and leaves it alone.
@@ -55,7 +43,8 @@ void TForm1::VyrovnajPar(TStrana strana)
     // Player 2 and the computer share the second score.
     qint32& skore = strana == TStrana::Hrac1 ? Skore1 : Skore2;
     QLabel* label = strana == TStrana::Hrac1 ? ui.Label5 : ui.Label6;
-    if (Plocha->RovnajuSa()) {
+    const bool zhoda = Plocha->RovnajuSa();
+    if (zhoda) {
         skore = rtl::PlusJeden(skore);
         Caption(label, rtl::IntToStr(skore));
         // The last pair: a human's toggles nothing and the finder stays on turn; the
@@ -63,9 +52,31 @@ void TForm1::VyrovnajPar(TStrana strana)
         if (pocitac || !Plocha->KoniecHry())
             KtoHra = !KtoHra;
     }
+    emit Udalosti->ParVyrovnany(kto, zhoda, skore);
+    if (zhoda && Plocha->KoniecHry())
+        emit Udalosti->HraSkoncila(VysledokHry());
     ui.Image4->repaint();
     rtl::Sleep(pocitac ? kPauzaPocitaca : Cas);
     Plocha->OtocSpat();
     if (!Plocha->KoniecHry())
         KtoHra = !KtoHra;
+}
+
+// Label8 names the side on turn; when it names another side than before, the turn has passed.
+void TForm1::UkazNaTahu(TStrana strana)
+{
+    Caption(ui.Label8, Meno(strana));
+    if (strana == naTahu_)
+        return;
+    naTahu_ = strana;
+    emit Udalosti->TahPresiel(strana);
+}
+
+// Every card the board turns face up is told as it turns: a player's press or key, or the
+// computer's choice.
+void TForm1::SledujPlochu()
+{
+    Plocha->PriOtoceni = [this](qint32 x, qint32 y) {
+        emit Udalosti->KartaOtocena(Strana(KtoHra), QPoint(x, y), Plocha->Karta(x, y).Oznacenie);
+    };
 }

@@ -10,7 +10,7 @@ class Klavesnica(unittest.TestCase):
     def test_cela_hra_klavesnicou(self):
         with okno.Sedenie() as s:
             # the card sets are named after what they show, the slider says its level
-            for meno in ("Zvieratá – siluety", "Kone a lúka", "Pravek"):
+            for _, _, meno in okno.SADY:
                 s.prvok("radio button", meno)
             posuvnik = s.prvok("scroll bar", "Obtiažnosť: Ľahká")
             self.assertEqual(posuvnik.queryValue().currentValue, 1)

@@ -15,7 +15,7 @@ class KlavesnicaPocitac(unittest.TestCase):
             s.klaves("Tab")                                   # the card sets: the third one
             s.klaves("Down")
             s.klaves("Down")
-            s.cakaj_fokus("radio button", "Pravek")
+            s.cakaj_fokus("radio button", okno.SADY[2][2])
             for _ in range(3):                                # the slider, the size, the button
                 s.klaves("Tab")
             s.cakaj_fokus("push button", "Nová hra")

@@ -19,7 +19,18 @@ import unittest
 
 PROGRAM = None  # the built project1, from the command line
 TU = os.path.dirname(os.path.abspath(__file__))
-OBRAZKY = ("sorvik1.bmp", "sorvik2.bmp", "sorvik3.bmp", "pozadie.bmp")
+
+
+def _sady_kariet():
+    """The card sets of obrazky/sady-kariet.txt, in the order of their radio buttons: for each
+    a tuple (strip, preview, the name a screen reader gives it)."""
+    with open(os.path.join(TU, "..", "..", "obrazky", "sady-kariet.txt"), encoding="utf-8") as f:
+        riadky = [r.strip() for r in f]
+    return [tuple(pole.strip() for pole in r.split("|")) for r in riadky if r and not r.startswith("#")]
+
+
+SADY = _sady_kariet()
+OBRAZKY = (*(sada[0] for sada in SADY), "pozadie.bmp")
 
 # The board image lies inside Panel2, whose left edge is 8 pixels left of the window's: the
 # board's pixel (0, 0) is the window's (-7, 1), so 7 pixel columns of the first cards are hidden.
