@@ -434,8 +434,7 @@ void TestKlavesnica::turnAndPairAreAnnounced()
     Otoc(posledny.first);
     Otoc(posledny.second);
     QCOMPARE(texty(), QStringList({meno(posledny.first), meno(posledny.second),
-                                   QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené."),
-                                   QStringLiteral("Vyhral Hráč 1 so skóre 10")}));
+                                   QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené.")}));
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
 }
 

@@ -124,7 +124,6 @@ void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
                      [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
     QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
                      [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
-    QObject::connect(hra, &TUdalosti::HraSkoncila, oznam, povedz);
     QObject::connect(hra, &TUdalosti::HraZacala, oznam,
                      [povedz] { povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1)); });
     QObject::connect(hra, &TUdalosti::HraNahrana, oznam, [povedz](TStrana naTahu, qint32 skore1, qint32 skore2) {

@@ -64,8 +64,8 @@ private:
 };
 
 // Tells the game's events through `oznam` while its window is shown: every card turned, the
-// pair compared (with the last one, the end of the game and its result), whose turn it is, a
-// move whose time ran out, a new game and a loaded one.
+// pair compared (with the last one, the end of the game; its result is the message box's),
+// whose turn it is, a move whose time ran out, a new game and a loaded one.
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam);
 
 // Keeps the board's table up to date with the keyboard frame, redraws and the board's width.

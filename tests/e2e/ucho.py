@@ -53,7 +53,7 @@ class Orca:
         tty.setraw(podriadeny)
         self.s._start(["/usr/bin/python3", "-c", SPUSTAC, "--user-prefs", nastavenia,
                        "--disable", "speech", "--disable", "braille", "--disable", "main-window",
-                       "--debug-file", os.ttyname(podriadeny)], env=env)
+                       "--debug-file", os.ttyname(podriadeny)], env=env, cwd=domov)
         # Read at once and all the time: Orca blocks on a full terminal, and while it is blocked
         # the keys it listens to wait for it too. The terminal's other end stays open here until
         # Orca has opened it: a terminal nobody holds gives the reader an error and is freed.
@@ -115,3 +115,92 @@ class Orca:
             return time.monotonic() - stav["od"] >= trvanie
         self.cakaj(ticho, "Orca to fall silent", limit)
         return stav["pocet"]
+
+
+def oznamy(vety):
+    """The sentences of the notifications among `vety`, in order: "notification A. B." gives
+    "A." and "B."."""
+    vysledok = []
+    for v in vety:
+        if v.startswith("notification "):
+            vysledok += re.split(r"(?<=\.)\s+", v[len("notification "):].strip())
+    return vysledok
+
+
+POCITAC = re.compile(r"Počítač otočil: (.+), riadok (\d+), stĺpec (\d+)\.$")
+KONIEC = "Koniec hry, všetky páry sú nájdené."
+
+
+class HracUchom:
+    """Plays by keys and by ear alone: walks the frame with the arrows, turns cards with Space
+    and remembers every face it hears, its own and the computer's."""
+
+    def __init__(self, test, s, o, stlpce=5, riadky=4):
+        self.test, self.s, self.o = test, s, o
+        self.bunky = [(c, r) for r in range(riadky) for c in range(stlpce)]
+        self.mena = {}          # (column, row) -> the face's name heard
+        self.najdene = set()
+        self.pary = {}          # who found how many pairs, as heard
+        self.oneskorenia = []   # seconds from Space to the face's name
+        self.vety = []          # every sentence of the notices taken in, in order
+        self.precitane = len(o.vety)  # the phrases taken in so far
+
+    def chod(self, bunka):
+        """Moves the frame to a card; Orca names the card and its place."""
+        stlpec, riadok = bunka
+        self.s.xdotool("key", "Home", *(["Up"] * 3), *(["Down"] * riadok), *(["Right"] * stlpec))
+        self.o.cakaj_ticho(0.3)
+
+    def otoc(self, bunka):
+        """Turns a card with Space and remembers the face's name, the first notice after it."""
+        self.chod(bunka)
+        znacka = len(self.o.vety)
+        zaciatok = time.monotonic()
+        self.s.klaves("space")
+        self.o.cakaj(lambda: oznamy(self.o.vety[znacka:]), "the card at %s to be told" % (bunka,))
+        self.oneskorenia.append(time.monotonic() - zaciatok)
+        self.mena[bunka] = oznamy(self.o.od(znacka))[0].rstrip(".")
+
+    def pocuvaj(self, koniec, limit=20.0):
+        """Waits for a notice not taken in yet with a sentence that `koniec` accepts, takes in
+        every notice up to it (the computer's cards, the pairs found) and gives that sentence."""
+        od = self.precitane
+
+        def hotovo():
+            return next((i + 1 for i in range(od, len(self.o.vety))
+                         if any(map(koniec, oznamy([self.o.vety[i]])))), None)
+        try:
+            po = self.o.cakaj(hotovo, "a notice", limit)
+        except AssertionError:
+            raise AssertionError("no notice awaited; Orca said %r" % self.o.od(od)) from None
+        vety = oznamy(self.o.od(self.precitane)[:po - self.precitane])
+        self.precitane = po
+        self.vety += vety
+        otocene = []
+        for v in vety:
+            m = POCITAC.match(v)
+            if m:
+                otocene.append((int(m.group(3)) - 1, int(m.group(2)) - 1))
+                self.mena[otocene[-1]] = m.group(1)
+            elif " našiel pár, skóre " in v:
+                kto = v.split(" našiel pár")[0]
+                self.pary[kto] = self.pary.get(kto, 0) + 1
+                if kto == "Počítač":
+                    self.najdene |= set(otocene[-2:])
+        return next(v for v in reversed(vety) if koniec(v))
+
+    def tah(self):
+        """One move of two cards, chosen from what was heard; gives (first, second, a pair)."""
+        volne = [b for b in self.bunky if b not in self.najdene]
+        znamy = [(a, b) for a in volne for b in volne
+                 if a < b and a in self.mena and self.mena.get(b) == self.mena[a]]
+        a, b = znamy[0] if znamy else (next(x for x in volne if x not in self.mena), None)
+        self.otoc(a)
+        if b is None:
+            ina = [x for x in volne if x != a and self.mena.get(x) == self.mena[a]]
+            b = ina[0] if ina else next(x for x in volne if x != a and x not in self.mena)
+        self.otoc(b)
+        par = " našiel pár" in self.pocuvaj(lambda v: " našiel pár" in v or v == "Nie je to pár.")
+        if par:
+            self.najdene |= {a, b}
+        return a, b, par
