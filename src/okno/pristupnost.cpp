@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <memory>
+
 namespace {
 // The game's own strips by their SHA-256: the section of their faces' names.
 QHash<QByteArray, QString> OdtlackySad()
@@ -114,19 +116,27 @@ void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
         if (oznam->window()->isVisible())
             oznam->Oznam(text);
     };
-    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz](TStrana strana, QPoint bunka, qint32 k) {
-        povedz(OtocenaKarta(*hra, strana, bunka, k));
+    // The side last told on turn: a move that a time-out hands to the computer in a game of
+    // two is the computer's to the ear, though the game counts it as player 2's.
+    const auto naTahu = std::make_shared<TStrana>(TStrana::Hrac1);
+    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz, naTahu](TStrana strana, QPoint bunka, qint32 k) {
+        povedz(OtocenaKarta(*hra, *naTahu == TStrana::Pocitac ? *naTahu : strana, bunka, k));
     });
     QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [hra, povedz](TStrana strana, bool zhoda, qint32 skore) {
         povedz(VyrovnanyPar(*hra, strana, zhoda, skore));
     });
-    QObject::connect(hra, &TUdalosti::TahPresiel, oznam,
-                     [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
+    QObject::connect(hra, &TUdalosti::TahPresiel, oznam, [povedz, naTahu](TStrana strana) {
+        *naTahu = strana;
+        povedz(QStringLiteral("Na ťahu je ") + Meno(strana));
+    });
     QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
                      [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
-    QObject::connect(hra, &TUdalosti::HraZacala, oznam,
-                     [povedz] { povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1)); });
-    QObject::connect(hra, &TUdalosti::HraNahrana, oznam, [povedz](TStrana naTahu, qint32 skore1, qint32 skore2) {
-        povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(skore1).arg(skore2).arg(Meno(naTahu)));
+    QObject::connect(hra, &TUdalosti::HraZacala, oznam, [povedz, naTahu] {
+        *naTahu = TStrana::Hrac1;
+        povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1));
+    });
+    QObject::connect(hra, &TUdalosti::HraNahrana, oznam, [povedz, naTahu](TStrana strana, qint32 skore1, qint32 skore2) {
+        *naTahu = strana;
+        povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(skore1).arg(skore2).arg(Meno(strana)));
     });
 }
