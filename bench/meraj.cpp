@@ -3,14 +3,13 @@
 //   - first frame: from the launch until the window's pixels reach the picture they then keep
 //     (the last change before 1.5 s of stillness). The X server's DAMAGE extension reports each
 //     drawing on the screen as it happens, so the stopwatch sleeps until then and takes no CPU
-//     from the program it measures. With --pixely the screen is read every 0.5 ms instead, as
-//     the first versions of this stopwatch did: that keeps a core and the X server busy;
+//     from the program it measures;
 //   - peak resident memory (VmHWM) once the window is still;
 //   - CPU time used over 5 s of idling after that;
 //   - with --klik: "Nová hra" is clicked, then a card is pressed, and the time from the press
 //     until the card's cell changes on the screen.
 // With --snimok only the first frame and the memory are taken, and the program is ended at once.
-// Prints one line of key=value pairs. Usage: meraj [--pixely] [--klik | --snimok] program [args...]
+// Prints one line of key=value pairs. Usage: meraj [--klik | --snimok] program [args...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -91,29 +90,6 @@ size_t Odtlacok(Display* d, const Obdlznik& r)
         std::string_view(obraz->data, static_cast<size_t>(obraz->bytes_per_line) * obraz->height));
     XDestroyImage(obraz);
     return h;
-}
-
-// The time of the last change of a rectangle's picture, once it has been still for `ticho` ms.
-double CasUstalenia(Display* d, const std::function<std::optional<Obdlznik>()>& kde,
-                    Hodiny::time_point od, double ticho, double limit)
-{
-    size_t posledny = 0;
-    auto zmena = Hodiny::now();
-    for (;;) {
-        const auto teraz = Hodiny::now();
-        if (Ms(od, teraz) > limit)
-            return -1;
-        if (const auto r = kde()) {
-            const size_t h = Odtlacok(d, *r);
-            if (h != posledny) {
-                posledny = h;
-                zmena = teraz;
-            } else if (Ms(zmena, teraz) > ticho) {
-                return Ms(od, zmena);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
 }
 
 // The time of the last drawing anywhere on the screen, once none has come for `ticho` ms. The
@@ -201,15 +177,12 @@ double CasOtocenia(Display* d, const Obdlznik& okno)
 int main(int argc, char* argv[])
 {
     int prvy = 1;
-    const bool pixely = argc > prvy && std::strcmp(argv[prvy], "--pixely") == 0;
-    if (pixely)
-        ++prvy;
     const bool klik = argc > prvy && std::strcmp(argv[prvy], "--klik") == 0;
     const bool lenSnimok = argc > prvy && std::strcmp(argv[prvy], "--snimok") == 0;
     if (klik || lenSnimok)
         ++prvy;
     if (prvy >= argc) {
-        std::fprintf(stderr, "usage: meraj [--pixely] [--klik | --snimok] program [args...]\n");
+        std::fprintf(stderr, "usage: meraj [--klik | --snimok] program [args...]\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -218,14 +191,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     int damage = 0, chyby = 0;
-    if (!pixely) {
-        if (!XDamageQueryExtension(d, &damage, &chyby)) {
-            std::fprintf(stderr, "meraj: the X server has no DAMAGE extension; try --pixely\n");
-            return 2;
-        }
-        XDamageCreate(d, DefaultRootWindow(d), kXDamageReportRawRectangles);
-        XSync(d, False);
+    if (!XDamageQueryExtension(d, &damage, &chyby)) {
+        std::fprintf(stderr, "meraj: the X server has no DAMAGE extension\n");
+        return 2;
     }
+    XDamageCreate(d, DefaultRootWindow(d), kXDamageReportRawRectangles);
+    XSync(d, False);
     const auto start = Hodiny::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -238,8 +209,7 @@ int main(int argc, char* argv[])
             okno = NajdiOkno(d, DefaultRootWindow(d), "Form1");
         return okno ? Poloha(d, *okno) : std::nullopt;
     };
-    const double snimok = pixely ? CasUstalenia(d, kde, start, 1500, 20000)
-                                 : CasPoslednejKresby(d, damage + kXDamageNotify, start, 1500, 20000);
+    const double snimok = CasPoslednejKresby(d, damage + kXDamageNotify, start, 1500, 20000);
     const long pamat = Pamat(pid);
     double cpu = -1;
     if (!lenSnimok) {

@@ -4,16 +4,13 @@
 # and range of the time to the first complete frame, of the peak resident memory and of the CPU
 # time used in 5 s of idling, and for the game the time from a press on a card until its face
 # is on the screen. Not a test: it fails nothing.
-#   bench/meraj.sh [N] [snimok | pixely]   (default 9; builds build-meranie/ and build-bench/ first)
-# With "snimok" only the first frame and the memory are measured, at about 2 s a run; "pixely"
-# does the same with the first frame seen by reading the screen every 0.5 ms rather than by the
-# X server's reports of drawing (see meraj.cpp).
+#   bench/meraj.sh [N] [snimok]   (default 9; builds build-meranie/ and build-bench/ first)
+# With "snimok" only the first frame and the memory are measured, at about 2 s a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-9}
 case ${2:-} in
   snimok) hra=--snimok min=--snimok ;;
-  pixely) hra="--pixely --snimok" min="--pixely --snimok" ;;
   *) hra=--klik min= ;;
 esac
 bench/postav.sh

@@ -29,9 +29,31 @@ QImage Vzor(int sirka, int vyska, int semienko)
     QImage obrazok(sirka, vyska, QImage::Format_RGB32);
     for (int y = 0; y < vyska; ++y)
         for (int x = 0; x < sirka; ++x)
-            obrazok.setPixel(x, y, qRgb((x * 7 + semienko) & 255, (y * 5 + x / 100 * 40) & 255,
+            obrazok.setPixel(x, y, qRgb((x * 7 + y * 3 + semienko) % 251, (x + y * 5 + x / 100 * 40) % 253,
                                         ((x ^ y) + semienko * 11) & 255));
     return obrazok;
+}
+
+QImage Vzor(QSize velkost)
+{
+    return Vzor(velkost.width(), velkost.height(), 0);
+}
+
+QImage NovyPodklad()
+{
+    QImage podklad(902, 400, QImage::Format_RGB32);
+    podklad.fill(Qt::black);
+    return podklad;
+}
+
+QString Popis(const TKarty& karty, bool tvare)
+{
+    QStringList bunky;
+    for (const auto& rad : karty)
+        for (const TZaznam& b : rad)
+            bunky << QStringLiteral("%1%2%3").arg(b.Oznacenie).arg(b.Otocene ? "^" : "").arg(b.Najdene ? "+" : "")
+                         + (tvare ? QStringLiteral("@%1").arg(quintptr(b.Bmp), 0, 16) : QString());
+    return bunky.join(u' ');
 }
 
 QImage Oblast(const QImage& obrazok, const QRect& r)

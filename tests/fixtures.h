@@ -4,6 +4,8 @@
 // board library alone: a widget header in one of them does not build.
 #pragma once
 
+#include "hraunit.h"
+
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -16,8 +18,15 @@ constexpr QRgb kBiela = 0xffffffff;
 void UlozPas(const QString& meno, int tvare, int vyska = 100);
 void UlozPozadie(const QString& meno = QStringLiteral("pozadie.bmp"), QRgb farba = kFarbaPozadia);
 
-// A picture in which neighbouring pixels differ, so a shifted, scaled or blurred copy shows.
+// A picture in which neighbouring pixels differ in every colour, and so do rows up to 700 apart,
+// so a shifted, scaled or blurred copy or a row out of place shows.
 QImage Vzor(int sirka, int vyska, int semienko);
+QImage Vzor(QSize velkost);
+// A black surface of the board image's stored size, 902 x 400, for a board test's canvas.
+QImage NovyPodklad();
+// Every cell as its id, "^" when face up, "+" when found, and with `tvare` the address of its
+// face; rows top to bottom, so that two grids compare as one text.
+QString Popis(const TKarty& karty, bool tvare = true);
 // Part of a picture in device pixels, without its ratio, so pictures of any origin compare.
 QImage Oblast(const QImage& obrazok, const QRect& r);
 

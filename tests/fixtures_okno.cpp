@@ -82,13 +82,22 @@ void TestOkna::cleanup()
     VynulujStav();
 }
 
-void TestOkna::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost)
+void TestOkna::NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost,
+                       bool klavesmi)
 {
     hraci->setChecked(true);
     okno_->ui.ScrollBar1->setValue(uroven);
-    karty->setChecked(true);
+    if (karty)
+        karty->setChecked(true);
     velkost->setChecked(true);
-    QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
+    if (!klavesmi) {
+        QTest::mouseClick(okno_->ui.Button1, Qt::LeftButton);
+        return;
+    }
+    okno_->ui.Button1->setFocus();
+    QTest::keyClick(okno_->ui.Button1, Qt::Key_Space);
+    okno_->ui.Image4->setFocus();
+    QVERIFY(okno_->ui.Image4->hasFocus());
 }
 
 void TestOkna::Klikni(Miesto b, Qt::MouseButton tlacidlo)
@@ -129,4 +138,19 @@ QStringList ZaznamUdalosti::Vyber()
 QString Otocena(TStrana strana, Miesto b)
 {
     return RiadokKarty(strana, b, Karta(b).Oznacenie);
+}
+
+void TestOkna::Klaves(Qt::Key k, int krat)
+{
+    for (int i = 0; i < krat; ++i)
+        QTest::keyClick(okno_->ui.Image4, k);
+}
+
+void TestOkna::Otoc(Miesto b)
+{
+    Klaves(Qt::Key_Home);
+    Klaves(Qt::Key_Up, Vyska);
+    Klaves(Qt::Key_Down, b.y());
+    Klaves(Qt::Key_Right, b.x());
+    Klaves(Qt::Key_Space);
 }

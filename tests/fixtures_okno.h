@@ -57,10 +57,16 @@ protected slots:
     void cleanup();
 
 protected:
-    // A new game on these options, started by a click on "Nová hra".
-    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost);
+    // A new game on these options (karty null: the card set as chosen), started by a click on
+    // "Nová hra", or by Space on it, after which the board takes the focus.
+    void NovaHra(QAbstractButton* hraci, int uroven, QAbstractButton* karty, QAbstractButton* velkost,
+                 bool klavesmi = false);
     // A press and release on the card at b.
     void Klikni(Miesto b, Qt::MouseButton tlacidlo = Qt::LeftButton);
+    // A key pressed on the board, `krat` times.
+    void Klaves(Qt::Key k, int krat = 1);
+    // Walks the frame to b by arrows from wherever it is, and turns the card with Space.
+    void Otoc(Miesto b);
 
     std::unique_ptr<Priecinok> priecinok_;
     std::unique_ptr<TForm1> okno_;

@@ -31,8 +31,8 @@ public:
 private slots:
     void newGameTakesOptions_data();
     void newGameTakesOptions();
-    void wholeTwoPlayerGame_data();
-    void wholeTwoPlayerGame();
+    void wholeGame_data();
+    void wholeGame();
     void matchKeepsTurnMismatchPasses();
     void pressMapsToCell_data();
     void pressMapsToCell();
@@ -110,47 +110,74 @@ void TestHra::newGameTakesOptions()
     QVERIFY(!okno_->Timer1->Enabled());
 }
 
-void TestHra::wholeTwoPlayerGame_data()
+void TestHra::wholeGame_data()
 {
+    QTest::addColumn<bool>("klavesmi"); // every card turned by arrows and Space, not by the mouse
+    QTest::addColumn<int>("hraci");
     QTest::addColumn<int>("uroven");
     QTest::addColumn<int>("sirka");
     // Who finds each pair, in order; the last two by the same side, since a side cannot give the
     // turn away once a single pair is left.
     QTest::addColumn<QList<int>>("vlastnici");
     QTest::addColumn<QString>("vysledok");
-    QTest::newRow("5x4 easy 6 : 4") << 1 << 5 << QList<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 1} << "Vyhral Hráč 1 so skóre 6";
-    QTest::newRow("5x4 easy 5 : 5") << 1 << 5 << QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2} << "Remíza so skóre 5";
-    QTest::newRow("5x4 easy 3 : 7") << 1 << 5 << QList<int>{1, 2, 1, 2, 2, 2, 1, 2, 2, 2} << "Vyhral Hráč 2 so skóre 7";
-    QTest::newRow("7x4 medium 7 : 7") << 2 << 7 << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2}
-                                      << "Remíza so skóre 7";
-    QTest::newRow("9x4 hard 10 : 8") << 3 << 9
-        << QList<int>{2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1} << "Vyhral Hráč 1 so skóre 10";
+    struct Hra {
+        const char* meno;
+        int hraci, uroven, sirka;
+        QList<int> vlastnici;
+        const char* vysledok;
+    };
+    const Hra hry[] = {
+        {"two players, 5x4 easy 6 : 4", 2, 1, 5, {2, 2, 2, 2, 1, 1, 1, 1, 1, 1}, "Vyhral Hráč 1 so skóre 6"},
+        {"two players, 5x4 easy 5 : 5", 2, 1, 5, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2}, "Remíza so skóre 5"},
+        {"two players, 5x4 easy 3 : 7", 2, 1, 5, {1, 2, 1, 2, 2, 2, 1, 2, 2, 2}, "Vyhral Hráč 2 so skóre 7"},
+        {"two players, 7x4 medium 7 : 7", 2, 2, 7, {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2}, "Remíza so skóre 7"},
+        {"two players, 9x4 hard 10 : 8", 2, 3, 9, {2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1},
+         "Vyhral Hráč 1 so skóre 10"},
+        {"two players, 9x4 easy 8 : 10", 2, 1, 9, {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 2, 2},
+         "Vyhral Hráč 2 so skóre 10"},
+        {"against the computer, 7x4 easy 14 : 0", 1, 1, 7, QList<int>(14, 1), "Vyhral Hráč 1 so skóre 14"},
+    };
+    for (bool klavesmi : {false, true})
+        for (const Hra& h : hry)
+            QTest::newRow((klavesmi ? "keys, " : "mouse, ") + QByteArray(h.meno))
+                << klavesmi << h.hraci << h.uroven << h.sirka << h.vlastnici << QString::fromUtf8(h.vysledok);
 }
 
-// The sides play at one mouse; a side that is not to find the next pair gives the turn away.
-void TestHra::wholeTwoPlayerGame()
+// The sides play at one mouse or by keys; a side that is not to find the next pair gives the
+// turn away.
+void TestHra::wholeGame()
 {
+    QFETCH(bool, klavesmi);
+    QFETCH(int, hraci);
     QFETCH(int, uroven);
     QFETCH(int, sirka);
     QFETCH(QList<int>, vlastnici);
     QFETCH(QString, vysledok);
     auto& ui = okno_->ui;
-    NovaHra(ui.RadioButton2, uroven, ui.RadioButton3,
-            sirka == 5 ? ui.RadioButton6 : sirka == 7 ? ui.RadioButton7 : ui.RadioButton8);
+    NovaHra(hraci == 1 ? ui.RadioButton1 : ui.RadioButton2, uroven, ui.RadioButton3,
+            sirka == 5 ? ui.RadioButton6 : sirka == 7 ? ui.RadioButton7 : ui.RadioButton8, klavesmi);
+    const auto otoc = [&](Miesto b) { klavesmi ? Otoc(b) : Klikni(b); };
+    QCOMPARE(Plocha->Sirka, sirka);
     QCOMPARE(Nenajdene().size(), 4 * sirka);
     int tahy = 0;
     for (int vlastnik : vlastnici) {
         while (NaTahu() != vlastnik) {
             const int predtym = NaTahu();
-            Tah(Nepar());
+            const auto nepar = Nepar();
+            otoc(nepar.first);
+            otoc(nepar.second);
             ++tahy;
             QCOMPARE(NaTahu(), 3 - predtym);
             QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
             QCOMPARE(Plocha->PocetOtocenych(), 0);
         }
         QVERIFY(spravy_.isEmpty());
-        Tah(Par());
+        const auto par = Par();
+        otoc(par.first);
+        QVERIFY(Karta(par.first).Otocene);
+        otoc(par.second);
         ++tahy;
+        QVERIFY(Karta(par.second).Najdene);
     }
     QCOMPARE(Skore1, int(vlastnici.count(1)));
     QCOMPARE(Skore2, int(vlastnici.count(2)));
@@ -163,8 +190,11 @@ void TestHra::wholeTwoPlayerGame()
     QCOMPARE(ui.Label8->text(), NaTahu() == 1 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
     QCOMPARE(Cas, Narocnost(uroven)->Cas);
 
-    // Every later click on the board says it again, whatever the button.
-    Klikni(Miesto(0, 0), Qt::RightButton);
+    // Every later click on the board says it again, whatever the button, and so does Enter.
+    if (klavesmi)
+        Klaves(Qt::Key_Return);
+    else
+        Klikni(Miesto(0, 0), Qt::RightButton);
     QCOMPARE(spravy_, QStringList({vysledok, vysledok}));
 }
 

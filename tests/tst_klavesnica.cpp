@@ -30,8 +30,6 @@ public:
 
 private slots:
     void tabReachesSliderAndBoard();
-    void wholeGameByKeys_data();
-    void wholeGameByKeys();
     void gameAgainstComputerByKeys();
     void arrowsStopAtEdges_data();
     void arrowsStopAtEdges();
@@ -47,35 +45,13 @@ private slots:
 
 private:
     void NovaHra(QAbstractButton* hraci, QAbstractButton* velkost);
-    void Klaves(Qt::Key k, int krat = 1);
-    void Otoc(Miesto b);
     QAccessibleTableInterface* Tabulka();
 };
 
+// By keys, on the level and card set as chosen.
 void TestKlavesnica::NovaHra(QAbstractButton* hraci, QAbstractButton* velkost)
 {
-    hraci->setChecked(true);
-    velkost->setChecked(true);
-    okno_->ui.Button1->setFocus();
-    QTest::keyClick(okno_->ui.Button1, Qt::Key_Space);
-    okno_->ui.Image4->setFocus();
-    QVERIFY(okno_->ui.Image4->hasFocus());
-}
-
-void TestKlavesnica::Klaves(Qt::Key k, int krat)
-{
-    for (int i = 0; i < krat; ++i)
-        QTest::keyClick(okno_->ui.Image4, k);
-}
-
-// Walks the frame there by arrows from wherever it is, and turns the card with Space.
-void TestKlavesnica::Otoc(Miesto b)
-{
-    Klaves(Qt::Key_Home);
-    Klaves(Qt::Key_Up, Vyska);
-    Klaves(Qt::Key_Down, b.y());
-    Klaves(Qt::Key_Right, b.x());
-    Klaves(Qt::Key_Space);
+    TestOkna::NovaHra(hraci, okno_->ui.ScrollBar1->value(), nullptr, velkost, true);
 }
 
 QAccessibleTableInterface* TestKlavesnica::Tabulka()
@@ -112,61 +88,6 @@ void TestKlavesnica::tabReachesSliderAndBoard()
     QCOMPARE(ui.ScrollBar1->value(), 3);
     QTest::keyClick(ui.ScrollBar1, Qt::Key_Left);
     QCOMPARE(ui.ScrollBar1->value(), 2);
-}
-
-void TestKlavesnica::wholeGameByKeys_data()
-{
-    QTest::addColumn<int>("hraci");
-    QTest::addColumn<int>("sirka");
-    QTest::addColumn<QList<int>>("vlastnici"); // who finds each pair, in order
-    QTest::addColumn<QString>("vysledok");
-    QTest::newRow("two players 5x4 6 : 4") << 2 << 5 << QList<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 1}
-                                           << "Vyhral Hráč 1 so skóre 6";
-    QTest::newRow("two players 5x4 5 : 5") << 2 << 5 << QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2}
-                                           << "Remíza so skóre 5";
-    QTest::newRow("two players 9x4 8 : 10") << 2 << 9
-        << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 2, 2} << "Vyhral Hráč 2 so skóre 10";
-    QTest::newRow("against the computer 7x4 14 : 0") << 1 << 7 << QList<int>(14, 1)
-                                                     << "Vyhral Hráč 1 so skóre 14";
-}
-
-// The same games as by mouse, every card turned by arrows and Space.
-void TestKlavesnica::wholeGameByKeys()
-{
-    QFETCH(int, hraci);
-    QFETCH(int, sirka);
-    QFETCH(QList<int>, vlastnici);
-    QFETCH(QString, vysledok);
-    auto& ui = okno_->ui;
-    NovaHra(hraci == 1 ? ui.RadioButton1 : ui.RadioButton2,
-            sirka == 5 ? ui.RadioButton6 : sirka == 7 ? ui.RadioButton7 : ui.RadioButton8);
-    QCOMPARE(Plocha->Sirka, sirka);
-    int tahy = 0;
-    for (int vlastnik : vlastnici) {
-        while ((KtoHra ? 1 : 2) != vlastnik) {
-            const auto nepar = Nepar();
-            Otoc(nepar.first);
-            Otoc(nepar.second);
-            ++tahy;
-            QCOMPARE(ui.Label8->text(), KtoHra ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2"));
-            QCOMPARE(Plocha->PocetOtocenych(), 0);
-        }
-        const auto par = Par();
-        Otoc(par.first);
-        QVERIFY(Karta(par.first).Otocene);
-        Otoc(par.second);
-        ++tahy;
-        QVERIFY(Karta(par.second).Najdene);
-    }
-    QCOMPARE(Skore1, int(vlastnici.count(1)));
-    QCOMPARE(Skore2, int(vlastnici.count(2)));
-    QCOMPARE(ui.Label5->text(), QString::number(Skore1));
-    QCOMPARE(ui.Label6->text(), QString::number(Skore2));
-    QCOMPARE(spravy_, QStringList{vysledok});
-    QCOMPARE(pauzy_, QList<int>(tahy, Cas));
-    // Enter on the finished board says it again, as a click does.
-    Klaves(Qt::Key_Return);
-    QCOMPARE(spravy_, QStringList({vysledok, vysledok}));
 }
 
 // Player 1 gives the turn away twice by keys; the computer's turns run inside the key's

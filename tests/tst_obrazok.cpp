@@ -16,6 +16,8 @@ private slots:
     void fileLookupIgnoresCase();
     void unreadablePictures_data();
     void unreadablePictures();
+    void runLengthPictures_data();
+    void runLengthPictures();
     void bmpRowOrderAndPadding_data();
     void bmpRowOrderAndPadding();
     void largeBmpEveryRowInPlace_data();
@@ -24,8 +26,6 @@ private slots:
     void sizeBound();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
-    void readAheadServesOnlyTheFirstReading();
-    void readAheadEndsWithItsObject();
 };
 
 void TestObrazok::fileLookupIgnoresCase()
@@ -36,6 +36,49 @@ void TestObrazok::fileLookupIgnoresCase()
     QCOMPARE(rtl::NacitajBmp(QStringLiteral("SORVIK1.BMP")).size(), QSize(200, 100));
     QCOMPARE(rtl::NajdiSubor(QStringLiteral("nie.bmp")), QStringLiteral("nie.bmp"));
 }
+
+namespace {
+void UlozSubor(const QString& meno, const QByteArray& obsah)
+{
+    QFile subor(meno);
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    QCOMPARE(subor.write(obsah), obsah.size());
+}
+
+// A run-length picture (4 or 8 bits) of `velkost` with two colours, red (0) and blue (1), and
+// `kody` as its data.
+QByteArray BmpRle(int bity, QSize velkost, const QByteArray& kody)
+{
+    QByteArray h(14 + 40 + 8, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(h.size() + kody.size(), h.data() + 2);
+    qToLittleEndian<quint32>(h.size(), h.data() + 10);
+    qToLittleEndian<quint32>(40, h.data() + 14);
+    qToLittleEndian<qint32>(velkost.width(), h.data() + 18);
+    qToLittleEndian<qint32>(velkost.height(), h.data() + 22);
+    qToLittleEndian<quint16>(1, h.data() + 26);
+    qToLittleEndian<quint16>(bity, h.data() + 28);
+    qToLittleEndian<quint32>(bity == 4 ? 2 : 1, h.data() + 30);
+    qToLittleEndian<quint32>(kody.size(), h.data() + 34);
+    qToLittleEndian<quint32>(2, h.data() + 46);
+    qToLittleEndian<quint32>(0x00ff0000, h.data() + 54);
+    qToLittleEndian<quint32>(0x000000ff, h.data() + 58);
+    return h + kody;
+}
+
+// 3 x 2, rows bottom-up: red, blue, red given as they are (padded to two bytes), then blue thrice
+// as one run, each row ended; `riadkov` of those rows, then the end of the picture if `koniec`.
+QByteArray Rle3x2(int bity, int riadkov = 2, bool koniec = true)
+{
+    const QByteArray riadky[] = {QByteArray::fromHex(bity == 8 ? "0003000100000000" : "000301000000"),
+                                 QByteArray::fromHex(bity == 8 ? "03010000" : "03110000")};
+    QByteArray kody;
+    for (int i = 0; i < riadkov; ++i)
+        kody += riadky[i];
+    return BmpRle(bity, QSize(3, 2), kody + (koniec ? QByteArray::fromHex("0001") : QByteArray()));
+}
+} // namespace
 
 void TestObrazok::unreadablePictures_data()
 {
@@ -59,16 +102,21 @@ void TestObrazok::unreadablePictures_data()
     qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 18);
     qToLittleEndian<qint32>(1'000'000, obrovsky.data() + 22);
     QTest::newRow("huge claimed size") << obrovsky;
+    // 120 bytes whose data ends at once, claiming as many pixels as a picture may hold.
+    for (int bity : {8, 4}) {
+        const QByteArray r = "RLE" + QByteArray::number(bity);
+        QTest::newRow(r + " of 2048 x 2048 ending at once")
+            << BmpRle(bity, QSize(2048, 2048), QByteArray::fromHex("0001").leftJustified(58, '\0'));
+        QTest::newRow(r + " ending a row short") << Rle3x2(bity, 1);
+        QTest::newRow(r + " cut short after a row") << Rle3x2(bity, 1, false);
+    }
 }
 
 void TestObrazok::unreadablePictures()
 {
     QFETCH(QByteArray, obsah);
     Priecinok priecinok(false);
-    QFile subor(QStringLiteral("zly.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(obsah);
-    subor.close();
+    UlozSubor(QStringLiteral("zly.bmp"), obsah);
     try {
         rtl::NacitajBmp(QStringLiteral("Zly.bmp"));
         QFAIL("a broken picture was read");
@@ -119,6 +167,28 @@ QByteArray Bmp3x2(bool zhoraNadol)
 }
 } // namespace
 
+void TestObrazok::runLengthPictures_data()
+{
+    QTest::addColumn<int>("bity");
+    QTest::newRow("RLE8") << 8;
+    QTest::newRow("RLE4") << 4;
+}
+
+// A whole run-length picture is read, every row, pixel for pixel.
+void TestObrazok::runLengthPictures()
+{
+    QFETCH(int, bity);
+    Priecinok priecinok(false);
+    UlozSubor(QStringLiteral("rle.bmp"), Rle3x2(bity));
+    const QRgb r = qRgb(255, 0, 0), b = qRgb(0, 0, 255);
+    QImage ocakavany(3, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 3; ++x) {
+        ocakavany.setPixel(x, 0, b);
+        ocakavany.setPixel(x, 1, x == 1 ? b : r);
+    }
+    QCOMPARE(rtl::NacitajBmp(QStringLiteral("rle.bmp")), ocakavany);
+}
+
 void TestObrazok::bmpRowOrderAndPadding_data()
 {
     QTest::addColumn<QByteArray>("obsah");
@@ -130,10 +200,7 @@ void TestObrazok::bmpRowOrderAndPadding()
 {
     QFETCH(QByteArray, obsah);
     Priecinok priecinok(false);
-    QFile subor(QStringLiteral("maly.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(obsah);
-    subor.close();
+    UlozSubor(QStringLiteral("maly.bmp"), obsah);
     const QImage obrazok = rtl::NacitajBmp(QStringLiteral("maly.bmp"));
     QCOMPARE(obrazok.size(), QSize(3, 2));
     QCOMPARE(obrazok.format(), QImage::Format_RGB32);
@@ -146,20 +213,6 @@ void TestObrazok::bmpRowOrderAndPadding()
     QVERIFY(QImageReader(QStringLiteral("maly.bmp"), "bmp").read(&vseobecne));
     QCOMPARE(vseobecne.convertToFormat(QImage::Format_RGB32), obrazok);
 }
-
-namespace {
-// Every pixel differs from its neighbours, in each of its colours.
-QImage Vzor(QSize velkost)
-{
-    QImage obrazok(velkost, QImage::Format_RGB32);
-    for (int y = 0; y < velkost.height(); ++y) {
-        auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
-        for (int x = 0; x < velkost.width(); ++x)
-            riadok[x] = qRgb(x % 251, (x + y) % 256, (x * 7 + y * 3) % 253);
-    }
-    return obrazok;
-}
-} // namespace
 
 void TestObrazok::largeBmpEveryRowInPlace_data()
 {
@@ -179,10 +232,7 @@ void TestObrazok::largeBmpEveryRowInPlace()
     QFETCH(bool, zhoraNadol);
     Priecinok priecinok(false);
     const QImage vzor = Vzor(velkost);
-    QFile subor(QStringLiteral("velky.bmp"));
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    subor.write(Bmp24(vzor, zhoraNadol));
-    subor.close();
+    UlozSubor(QStringLiteral("velky.bmp"), Bmp24(vzor, zhoraNadol));
     QCOMPARE(rtl::NacitajBmp(QStringLiteral("velky.bmp")), vzor);
 }
 
@@ -247,41 +297,3 @@ void TestObrazok::specialFilesAreRefused()
 
 QTEST_GUILESS_MAIN(TestObrazok)
 #include "tst_obrazok.moc"
-
-namespace {
-QImage Jednofarebny(QRgb farba)
-{
-    QImage obrazok(100, 100, QImage::Format_RGB32);
-    obrazok.fill(farba);
-    return obrazok;
-}
-} // namespace
-
-// The first reading of a name read ahead is that reading, its failure included; the next one
-// opens the file as it is then.
-void TestObrazok::readAheadServesOnlyTheFirstReading()
-{
-    Priecinok priecinok(false);
-    QVERIFY(Jednofarebny(qRgb(255, 0, 0)).save(QStringLiteral("cerveny.bmp"), "BMP"));
-    const rtl::CitanieVopred vopred({QStringLiteral("Cerveny.bmp"), QStringLiteral("chyba.bmp")});
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("Cerveny.bmp")), Jednofarebny(qRgb(255, 0, 0)));
-    QVERIFY(Jednofarebny(qRgb(0, 0, 255)).save(QStringLiteral("cerveny.bmp"), "BMP"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("Cerveny.bmp")), Jednofarebny(qRgb(0, 0, 255)));
-    try {
-        rtl::NacitajBmp(QStringLiteral("chyba.bmp"));
-        QFAIL("a missing picture was read");
-    } catch (const rtl::EFOpenError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"chyba.bmp\""));
-    }
-    QVERIFY(Jednofarebny(qRgb(0, 255, 0)).save(QStringLiteral("chyba.bmp"), "BMP"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("chyba.bmp")), Jednofarebny(qRgb(0, 255, 0)));
-}
-
-// A reading no one took is gone with its object: a later reading sees the file as it is then.
-void TestObrazok::readAheadEndsWithItsObject()
-{
-    Priecinok priecinok(false);
-    { const rtl::CitanieVopred vopred({QStringLiteral("neskoro.bmp")}); }
-    QVERIFY(Jednofarebny(qRgb(0, 255, 0)).save(QStringLiteral("neskoro.bmp"), "BMP"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("neskoro.bmp")), Jednofarebny(qRgb(0, 255, 0)));
-}

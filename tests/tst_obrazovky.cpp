@@ -1,6 +1,6 @@
-// The window moving between a screen of one and a screen of two device pixels to a pixel (the
-// offscreen platform with two screens, data/dve_obrazovky.json): the board is drawn again at
-// each ratio, with the same cards in the same states.
+// The window on screens of 1 to 3 device pixels to a pixel, in steps of 0.25 (the offscreen
+// platform with nine screens, data/obrazovky.json): the board is drawn again at each ratio, with
+// the same cards in the same states, and its first frame shows the pixels its surface holds.
 #include "fixtures_okno.h"
 #include "rtl.h"
 #include "unit1.h"
@@ -10,14 +10,12 @@
 #include <QtTest>
 
 namespace {
-// Each cell's id and states, rows top to bottom.
-QString Karty()
+QScreen* Obrazovka(qreal pomer)
 {
-    QStringList bunky;
-    for (const auto& rad : Plocha->Karty)
-        for (const TZaznam& b : rad)
-            bunky << QStringLiteral("%1%2%3").arg(b.Oznacenie).arg(b.Otocene ? "^" : "").arg(b.Najdene ? "+" : "");
-    return bunky.join(u' ');
+    for (QScreen* obrazovka : QGuiApplication::screens())
+        if (obrazovka->devicePixelRatio() == pomer)
+            return obrazovka;
+    return nullptr;
 }
 
 void Presun(TForm1& okno, QScreen* obrazovka)
@@ -34,17 +32,15 @@ public:
 
 private slots:
     void redrawnAtTheNewRatio();
+    void firstFrameShowsTheSurface_data();
+    void firstFrameShowsTheSurface();
 };
 
 // A found pair, a face-up card and face-down cards keep showing as they did, at either ratio.
 void TestObrazovky::redrawnAtTheNewRatio()
 {
-    QList<QScreen*> obrazovky = QGuiApplication::screens();
-    QCOMPARE(obrazovky.size(), 2);
-    if (obrazovky[0]->devicePixelRatio() > obrazovky[1]->devicePixelRatio())
-        std::swap(obrazovky[0], obrazovky[1]);
-    QCOMPARE(obrazovky[0]->devicePixelRatio(), 1.0);
-    QCOMPARE(obrazovky[1]->devicePixelRatio(), 2.0);
+    QScreen* const obrazovky[] = {Obrazovka(1), Obrazovka(2)};
+    QVERIFY(obrazovky[0] && obrazovky[1]);
     Priecinok priecinok;
     const QImage pasVelky = Vzor(3600, 200, 3);
     const QImage pozadieVelke = Vzor(200, 200, 4);
@@ -74,12 +70,12 @@ void TestObrazovky::redrawnAtTheNewRatio()
     }
     QVERIFY(prva.Najdene);
     QVERIFY(Plocha->Karty[tretia.y()][tretia.x()].Otocene);
-    const QString karty = Karty();
+    const QString karty = Popis(Plocha->Karty, false);
     const QImage predtym = okno.ui.Image4->Obrazok();
     QCOMPARE(predtym.size(), QSize(902, 400));
 
     Presun(okno, obrazovky[1]);
-    QCOMPARE(Karty(), karty);
+    QCOMPARE(Popis(Plocha->Karty, false), karty);
     const QImage& obrazok = okno.ui.Image4->Obrazok();
     QCOMPARE(obrazok.size(), QSize(1804, 800));
     for (int y = 0; y < Vyska; ++y)
@@ -95,11 +91,43 @@ void TestObrazovky::redrawnAtTheNewRatio()
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 2.0);
 
     Presun(okno, obrazovky[0]);
-    QCOMPARE(Karty(), karty);
+    QCOMPARE(Popis(Plocha->Karty, false), karty);
     QCOMPARE(okno.ui.Image4->Obrazok(), predtym);
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(okno.ui.Image1->pixmap().size(), QSize(100, 100));
     QCOMPARE(chyby_, QStringList());
+}
+
+void TestObrazovky::firstFrameShowsTheSurface_data()
+{
+    QTest::addColumn<qreal>("pomer");
+    for (qreal pomer = 1; pomer <= 3; pomer += 0.25)
+        QTest::newRow(QByteArray::number(pomer)) << pomer;
+}
+
+// The board lies at (-7, 1) of the window, at a fractional device pixel wherever the ratio is
+// not whole; the window's first frame there holds every pixel the surface shows later.
+void TestObrazovky::firstFrameShowsTheSurface()
+{
+    QFETCH(qreal, pomer);
+    QScreen* obrazovka = Obrazovka(pomer);
+    QVERIFY(obrazovka);
+    Priecinok priecinok;
+    QVERIFY(Vzor(1800, 100, 1).save(QStringLiteral("sorvik1.bmp"), "BMP"));
+    QVERIFY(Vzor(100, 100, 2).save(QStringLiteral("pozadie.bmp"), "BMP"));
+    TForm1 okno;
+    okno.setScreen(obrazovka);
+    okno.move(obrazovka->geometry().topLeft() + okno.pos());
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(okno.devicePixelRatioF(), pomer);
+    const QImage prvy = okno.grab().toImage();
+    QCOMPARE(okno.ui.Image4->Obrazok().devicePixelRatio(), pomer);
+    const QImage neskor = okno.grab().toImage();
+    const QRect doska(okno.ui.Image4->mapTo(&okno, QPoint(0, 0)), okno.ui.Image4->size());
+    const QRect vidno = QRectF(QRectF(doska).topLeft() * pomer, QSizeF(doska.size()) * pomer)
+                            .toAlignedRect().intersected(prvy.rect());
+    QCOMPARE(Oblast(prvy, vidno), Oblast(neskor, vidno));
 }
 
 QTEST_MAIN(TestObrazovky)

@@ -7,13 +7,6 @@
 #include <map>
 
 namespace {
-QImage NovyPodklad()
-{
-    QImage podklad(902, 400, QImage::Format_RGB32);
-    podklad.fill(Qt::black);
-    return podklad;
-}
-
 QRgb Pixel(const QImage& obrazok, int x, int y, int dx = 50, int dy = 50)
 {
     return obrazok.pixel(100 * x + dx, 100 * y + dy);

@@ -14,13 +14,6 @@
 #include <unistd.h>
 
 namespace {
-QImage NovyPodklad()
-{
-    QImage podklad(902, 400, QImage::Format_RGB32);
-    podklad.fill(Qt::black);
-    return podklad;
-}
-
 QByteArray Spoj(const QByteArrayList& riadky, const QByteArray& koniec = "\r\n")
 {
     QByteArray obsah;

@@ -5,16 +5,6 @@
 #include <QtTest>
 
 namespace {
-// Each cell's id and found flag, rows top to bottom.
-QString IdANajdene()
-{
-    QStringList bunky;
-    for (const auto& rad : Plocha->Karty)
-        for (const TZaznam& b : rad)
-            bunky << QStringLiteral("%1%2").arg(b.Oznacenie).arg(b.Najdene ? "+" : "");
-    return bunky.join(u' ');
-}
-
 // Everything of the window and the board that a load may change, as one text.
 QString Stav(const TForm1& okno)
 {
@@ -104,7 +94,8 @@ void TestUkladanie::saveAndLoadAGameInProgress()
     Klikni(Nepar().first);
     QCOMPARE(Plocha->PocetOtocenych(), 1);
     QVERIFY(!KtoHra);
-    const QString ulozene = IdANajdene();
+    // A saved game keeps no card face up.
+    const QString ulozene = Popis(Plocha->Karty, false).remove(u'^');
 
     Dialog(priecinok_->Cesta(QStringLiteral("partia")));
     QTest::mouseClick(ui.Button2, Qt::LeftButton);
@@ -125,7 +116,7 @@ void TestUkladanie::saveAndLoadAGameInProgress()
              QStringLiteral("KtoHra=0 Skore=1:0 Hraci=2 Sirka=7 Uroven=2 Interval=15 Cas=750 Sorvik=sorvik2.bmp\n"
                             "Sekundy=7 Timer=1 Image4=700\n"
                             "7|1|0|Hráč 2"));
-    QCOMPARE(IdANajdene(), ulozene);
+    QCOMPARE(Popis(Plocha->Karty, false), ulozene);
     QCOMPARE(Plocha->PocetOtocenych(), 0);
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 7; ++x)

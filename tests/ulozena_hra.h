@@ -58,14 +58,3 @@ template <class F> QString Chyba(F&& f)
     }
     return {};
 }
-
-// Every cell as "id/found/up/face", so that two grids compare as one text.
-inline QString Popis(const TKarty& karty)
-{
-    QStringList bunky;
-    for (const auto& rad : karty)
-        for (const TZaznam& b : rad)
-            bunky << QStringLiteral("%1/%2/%3/%4").arg(b.Oznacenie).arg(b.Najdene).arg(b.Otocene)
-                         .arg(quintptr(b.Bmp), 0, 16);
-    return bunky.join(u' ');
-}

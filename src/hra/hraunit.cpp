@@ -3,7 +3,6 @@
 #include "obrazok.h"
 #include "rtl.h"
 
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -14,30 +13,22 @@ QString SuborRubu()
 {
     return QStringLiteral("pozadie.bmp");
 }
-
-// The pixels of `r` within `obrazok`. A rectangle that lies wholly inside a 32-bit picture is
-// shared with it, not copied: the face keeps the strip's pixels alive and reads them in place,
-// so the faces of a card set cost no memory of their own. No one draws on a face, and a change
-// to the strip itself would leave the shared pixels as they were.
-QImage Vyrez(const QImage& obrazok, const QRect& r)
-{
-    const QImage pas = obrazok.convertToFormat(QImage::Format_RGB32);
-    if (!pas.rect().contains(r))
-        return pas.copy(r);
-    auto* drzitel = new QImage(pas);
-    // The writable form of the constructor, so that giving the face its ratio does not copy it;
-    // the face is only ever read.
-    auto* data = const_cast<uchar*>(drzitel->constScanLine(r.y())) + r.x() * 4;
-    return QImage(data, r.width(), r.height(), drzitel->bytesPerLine(), QImage::Format_RGB32,
-                  [](void* d) { delete static_cast<QImage*>(d); }, drzitel);
-}
 } // namespace
 
 std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer)
 {
     const int strana = VelkostKarty * pas.Mierka;
     return std::make_unique<TBitmap>(
-        NaPomer(Vyrez(pas.Obrazok, QRect(strana * k, 0, strana, strana)), QSize(VelkostKarty, VelkostKarty), pomer));
+        NaPomer(pas.Obrazok.convertToFormat(QImage::Format_RGB32).copy(strana * k, 0, strana, strana),
+                QSize(VelkostKarty, VelkostKarty), pomer));
+}
+
+std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)
+{
+    std::vector<std::unique_ptr<TBitmap>> tvare;
+    for (qint32 id = 0; id < 2 * sirka; ++id)
+        tvare.push_back(TvarKarty(pas, id, pomer));
+    return tvare;
 }
 
 // Row-major order: rows top to bottom, columns left to right; every rule of the board counts so.
@@ -76,28 +67,16 @@ TPlocha::TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P)
 
 TPlocha::~TPlocha() = default;
 
-QStringList TPlocha::Obrazky(const QString& P, qreal pomer)
-{
-    QStringList mena{P, SuborRubu()};
-    if (pomer > 1)
-        mena << MenoDvojnasobku(P) << MenoDvojnasobku(SuborRubu());
-    return mena;
-}
-
 void TPlocha::NacitanieBMP(const QString& P)
 {
-    const qreal pomer = Canvas->Pomer();
-    const TPas Bitmapa = NacitajPas(P, pomer);
-    Tvare.clear();
+    Tvare = VystrihniTvare(NacitajPas(P, Canvas->Pomer()), Sirka, Canvas->Pomer());
     Sada = P;
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
-        auto tvar = TvarKarty(Bitmapa, Znacka, pomer);
-        bunka.Bmp = tvar.get();
+        bunka.Bmp = Tvare[size_t(Znacka)].get();
         bunka.Otocene = false;
         bunka.Najdene = false;
         bunka.Oznacenie = Znacka;
-        Tvare.push_back(std::move(tvar));
         Znacka = (Znacka == Vyska * Sirka / 2 - 1) ? 0 : Znacka + 1;
     });
 }
@@ -210,20 +189,14 @@ bool TPlocha::KoniecHry() const
 // scaled instead: a change of screen never fails.
 void TPlocha::PrekrojTvare(qreal pomer)
 {
-    std::map<const TBitmap*, qint32> oznacenia;
-    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) { oznacenia[bunka.Bmp] = bunka.Oznacenie; });
     std::optional<TPas> pas;
     try {
         pas = NacitajPas(Sada, pomer);
     } catch (const rtl::Exception&) {
     }
-    for (const auto& tvar : Tvare) {
-        const auto oznacenie = oznacenia.find(tvar.get());
-        if (pas && oznacenie != oznacenia.end())
-            *tvar = *TvarKarty(*pas, oznacenie->second, pomer);
-        else
-            *tvar = NaPomer(*tvar, QSize(VelkostKarty, VelkostKarty), pomer);
-    }
+    for (size_t id = 0; id < Tvare.size(); ++id)
+        *Tvare[id] = pas ? *TvarKarty(*pas, qint32(id), pomer)
+                         : NaPomer(*Tvare[id], QSize(VelkostKarty, VelkostKarty), pomer);
 }
 
 void TPlocha::Prekresli()

@@ -16,7 +16,6 @@
 #include "mierka.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -49,6 +48,9 @@ using TLoad = std::array<QString, 8>;
 // strip, twice those), black wherever the strip does not reach, as a new bitmap is; in device
 // pixels of `pomer`.
 std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer);
+// The faces of ids 0 .. 2*sirka-1 in that order, cut before any board changes, so that nothing
+// can fail once it does; both cells of an id show the one face.
+std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer);
 
 // The staging grid of a load; empty at every other time.
 extern TKarty Pole;
@@ -61,8 +63,6 @@ public:
     virtual ~TPlocha();
     TPlocha(const TPlocha&) = delete;
     TPlocha& operator=(const TPlocha&) = delete;
-    // The picture files a new board of card set P reads at `pomer`.
-    static QStringList Obrazky(const QString& P, qreal pomer);
 
     void NacitanieBMP(const QString& P);
     void Zamiesaj();
@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    // Every face image of the current cut, each released once, whatever the cells point at.
+    // The face of each id, Tvare[id]; the cells point at them.
     std::vector<std::unique_ptr<TBitmap>> Tvare;
     // The card set the faces were cut from, so that a change of ratio can cut them again.
     QString Sada;

@@ -169,16 +169,6 @@ TPas NacitajSadu(const QString& meno, qreal pomer)
     return NacitajPas(meno, pomer);
 }
 
-// One face per id, cut from the picture already read, so nothing can fail once the board starts
-// to change.
-std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)
-{
-    std::vector<std::unique_ptr<TBitmap>> tvare;
-    for (qint32 id = 0; id < 2 * sirka; ++id)
-        tvare.push_back(TvarKarty(pas, id, pomer));
-    return tvare;
-}
-
 // Pole is the load's staging grid and is empty at every other time.
 struct VyprazdniPole {
     ~VyprazdniPole() { Pole.clear(); }

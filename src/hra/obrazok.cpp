@@ -1,6 +1,7 @@
 // BMP files as the game reads them. The header is read and checked first; then only the bytes
-// the picture needs, from a regular file only, so a pipe, a device or a picture that claims
-// millions of pixels costs neither time nor memory. An uncompressed 24-bit picture, which every
+// the picture needs, from a regular file only, and a run-length picture only once its codes are
+// seen to reach the last row, so a pipe, a device or a few bytes that claim millions of pixels
+// cost neither time nor memory. An uncompressed 24-bit picture, which every
 // card set and card back is, goes straight into the board's 32-bit format in one pass, a few
 // rows at a time; every other kind goes whole to Qt's general reader.
 #include "obrazok.h"
@@ -18,11 +19,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <future>
-#include <map>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 namespace rtl {
 
@@ -45,6 +43,7 @@ struct Hlavicka {
 
     qint64 Riadok() const { return (sirka * bity + 31) / 32 * 4; }
     bool Nekomprimovany() const { return kompresia == kRgb || kompresia == kPoliaBitov; }
+    bool Rle() const { return kompresia == kRle8 || kompresia == kRle4; }
     // All the bytes the picture can need: an uncompressed one its rows, a run-length one no
     // more than two bytes a pixel and an end of line a row, as any encoder writes them.
     qint64 Potrebne() const
@@ -131,14 +130,47 @@ QImage Bgr24(const Hlavicka& h, qint64 davka, Citanie&& citaj)
     return obrazok;
 }
 
+// Whether run-length data reaches the picture's last row before it ends. The codes, two bytes
+// each: a run (count, colour); 0 0 ends a row, 0 1 the picture, 0 2 dx dy moves on, and 0 k
+// (k > 2) starts k pixels given as they are, padded to two bytes. Only the codes are walked, so
+// this costs time in proportion to the bytes, whatever size the header claims.
+bool RleDoKonca(const Hlavicka& h, const uchar* d, qint64 n)
+{
+    const int bity = h.kompresia == kRle4 ? 4 : 8;
+    qint64 i = h.zaciatok, x = 0, y = 0;
+    while (i + 1 < n) {
+        const uchar pocet = d[i], kod = d[i + 1];
+        i += 2;
+        if (pocet) {
+            x += pocet;
+        } else if (kod == 0) {
+            x = 0;
+            ++y;
+        } else if (kod == 1) {
+            break;
+        } else if (kod == 2) {
+            if (i + 1 >= n)
+                break;
+            x += d[i];
+            y += d[i + 1];
+            i += 2;
+        } else {
+            x += kod;
+            i += ((kod * bity + 7) / 8 + 1) & ~1;
+        }
+    }
+    return y >= h.vyska || (y == h.vyska - 1 && x > 0);
+}
+
 // The picture in the first n bytes of a file, or a null image when they hold none the game takes.
 QImage Dekoduj(const uchar* d, qint64 n)
 {
     const std::optional<Hlavicka> h = CitajHlavicku(d, n);
     if (!h)
         return {};
-    // Qt's reader would make up the rows that a cut file lacks.
-    if (h->Nekomprimovany() && n < h->Potrebne())
+    // Qt's reader would make up the rows that a cut file lacks, and would allocate the whole
+    // claimed picture for them first.
+    if (h->Nekomprimovany() ? n < h->Potrebne() : h->Rle() && !RleDoKonca(*h, d, n))
         return {};
     if (JeBgr24(*h)) {
         const uchar* pixely = d + h->zaciatok;
@@ -258,8 +290,7 @@ QString NajdiSubor(const QString& meno)
     return meno;
 }
 
-namespace {
-QImage Precitaj(const QString& meno)
+QImage NacitajBmp(const QString& meno)
 {
     if (meno.isEmpty() || MaRiadiaciZnak(meno))
         NedaSaOtvorit(meno);
@@ -267,44 +298,6 @@ QImage Precitaj(const QString& meno)
     if (obrazok.isNull())
         NedaSaOtvorit(meno);
     return obrazok;
-}
-
-// The readings under way or done and not yet taken, by the name they were asked for.
-std::map<QString, std::future<QImage>>& Vopred()
-{
-    static std::map<QString, std::future<QImage>> citania;
-    return citania;
-}
-} // namespace
-
-CitanieVopred::CitanieVopred(const QStringList& mena)
-{
-    for (const QString& meno : mena) {
-        if (Vopred().count(meno))
-            continue;
-        try {
-            Vopred().emplace(meno, std::async(std::launch::async, [meno] { return Precitaj(meno); }));
-            mena_ << meno;
-        } catch (const std::system_error&) {
-            // No thread to be had: the picture is read when it is asked for, as always.
-        }
-    }
-}
-
-CitanieVopred::~CitanieVopred()
-{
-    for (const QString& meno : mena_)
-        Vopred().erase(meno);
-}
-
-QImage NacitajBmp(const QString& meno)
-{
-    const auto citanie = Vopred().find(meno);
-    if (citanie == Vopred().end())
-        return Precitaj(meno);
-    std::future<QImage> vysledok = std::move(citanie->second);
-    Vopred().erase(citanie);
-    return vysledok.get();
 }
 
 QImage NacitajVnutornyBmp(const QString& zdroj)

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 namespace rtl {
 
@@ -16,21 +15,6 @@ QString NajdiSubor(const QString& meno);
 // cannot: no such regular file, no picture, a name with a control character, or more pixels
 // than any card set or card back can sensibly hold.
 QImage NacitajBmp(const QString& meno);
-// Pictures read ahead. While an object of this class lives, the pictures named to it are read
-// on a thread of their own, and the first NacitajBmp of each very name takes that reading, its
-// failure included, instead of opening the file again; a reading no one took ends with the
-// object. Made, used and ended on one thread.
-class CitanieVopred {
-public:
-    explicit CitanieVopred(const QStringList& mena);
-    ~CitanieVopred();
-    CitanieVopred(const CitanieVopred&) = delete;
-    CitanieVopred& operator=(const CitanieVopred&) = delete;
-
-private:
-    QStringList mena_;
-};
-
 // A BMP picture built into the program (":/..."), read the same way; null when it cannot be.
 QImage NacitajVnutornyBmp(const QString& zdroj);
 

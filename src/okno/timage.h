@@ -1,8 +1,8 @@
 // The board image: a drawing surface that keeps what the board paints on it and shows it
-// unscaled from its top-left corner. The surface takes the widget's size the first time the
-// canvas is fetched and keeps that size; narrowing the widget only shows less of it.
+// unscaled from its top-left corner. The surface is made at the widget's size the first time
+// the canvas is fetched and keeps that size; narrowing the widget only shows less of it.
 // It holds the device pixels of the screen the window is on; when the window moves to a screen
-// of another ratio, the surface starts anew, white, and PomerZmeneny asks for a redraw.
+// of another ratio, the surface is made anew, white, and PomerZmeneny asks for a redraw.
 #pragma once
 
 #include "canvas.h"
@@ -20,7 +20,7 @@ public:
     TCanvas* Canvas();
     void SetWidth(int sirka) { resize(sirka, height()); }
     // The surface as the board drew it; empty before the canvas is first fetched.
-    const QImage& Obrazok() const;
+    const QImage& Obrazok() const { return povrch_; }
 
 signals:
     // The button that changed, the buttons held (the left one included on its own press),

@@ -92,8 +92,6 @@ QString UvodnaSada()
 TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
 {
     Form1 = this;
-    // The preview board's pictures are read on a second core while the controls are built.
-    const rtl::CitanieVopred vopred(TPlocha::Obrazky(UvodnaSada(), devicePixelRatioF()));
     NastavPismo();
     // Before the controls: one that reports a change while it is set up gets its accessible
     // interface at once, from the factories known then.

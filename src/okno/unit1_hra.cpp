@@ -49,23 +49,21 @@ Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TForm1::TSlotSady>& 
     return v;
 }
 
-// A surface of the same size and ratio as `stara`'s for a new board to be drawn on, holding its
-// pixels beyond the image `obraz`; the caller paints the image's own area white, as the old
+// A surface of the same size and ratio as `stara` for a new board to be drawn on, holding the
+// old pixels beyond the image `obraz`; the caller paints the image's own area white, as the old
 // board does. Only what lies beyond is copied (a strip two pixels wide at 9 columns), not the
-// whole surface, most of which the new board paints over; a surface not made yet is not made
-// for it. The copied area reaches one pixel into the image, so that rounding at a fractional
-// ratio leaves no gap between the two.
-QImage PovrchNaCisto(TCanvas& stara, const QRect& obraz)
+// whole surface, most of which the new board paints over. The copied area reaches one pixel
+// into the image, so that rounding at a fractional ratio leaves no gap between the two.
+QImage PovrchNaCisto(const QImage& stara, const QRect& obraz)
 {
-    const qreal pomer = stara.Pomer();
-    QImage nova(stara.Velkost() * pomer, QImage::Format_RGB32);
-    nova.setDevicePixelRatio(pomer);
-    const QRect cela(QPoint(0, 0), stara.Velkost());
+    QImage nova(stara.size(), stara.format());
+    nova.setDevicePixelRatio(stara.devicePixelRatio());
+    const QRect cela = QRectF(QPointF(0, 0), stara.deviceIndependentSize()).toAlignedRect();
     {
         QPainter p(&nova);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setClipRegion(QRegion(cela).subtracted(obraz.adjusted(0, 0, -1, -1)));
-        stara.Prenes(p);
+        p.drawImage(0, 0, stara);
     }
     return nova;
 }
@@ -80,7 +78,7 @@ void TForm1::Button1Click()
 {
     const Volby volby = PrecitajVolby(ui, SlotySad());
     TCanvas* canvas = ui.Image4->Canvas();
-    QImage naCisto = PovrchNaCisto(*canvas, ui.Image4->rect());
+    QImage naCisto = PovrchNaCisto(canvas->Povrch(), ui.Image4->rect());
     TCanvas stranou(naCisto);
     stranou.Brush = canvas->Brush;
     stranou.Pen = canvas->Pen;

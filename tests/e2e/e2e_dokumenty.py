@@ -28,8 +28,7 @@ class Dokumenty(unittest.TestCase):
         with okno.Sedenie(program=prikaz, priecinok=zamknuty, prostredie={"HOME": domov}) as s:
             stol = okno.Stol(s, okno.Sada(os.path.join(self.prefix, "share", "games", "pexeso"),
                                           "sorvik1.bmp"), 5)
-            s.klikni_prvok("push button", "Nová hra")
-            stol.cakaj_bunky(stol.bunky(), "rub")
+            stol.nova_hra(hraci=None)
             s.klikni_prvok("push button", "Uložiť hru")
             s.vyber_subor("partia")
             s.prvok("label", "Uloženie prebehlo úspešne")

@@ -4,7 +4,6 @@ import unittest
 
 import okno
 
-HRAC = {True: "Hráč 1", False: "Hráč 2"}
 SKORE = {True: "Skóre Hráča 1", False: "Skóre Hráča 2"}
 
 
@@ -12,9 +11,7 @@ class Hra(unittest.TestCase):
     def test_tahy_dvoch_hracov(self):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
-            s.klikni_prvok("radio button", "2 hráči")
-            s.klikni_prvok("push button", "Nová hra")
-            stol.cakaj_bunky(stol.bunky(), "rub")
+            stol.nova_hra()
             najdene, skore, na_tahu = set(), {True: 0, False: 0}, True
             videne = set()
             for _ in range(14):
@@ -29,7 +26,7 @@ class Hra(unittest.TestCase):
                     s.cakaj_hodnotu(SKORE[na_tahu], str(skore[na_tahu]))
                 else:
                     na_tahu = not na_tahu
-                s.cakaj_hodnotu("Na ťahu je", HRAC[na_tahu])
+                s.cakaj_hodnotu("Na ťahu je", okno.HRAC[na_tahu])
                 videne.add("zhoda" if zhoda else "nezhoda")
             self.assertEqual(videne, {"zhoda", "nezhoda"})
             zvysok = [b for b in stol.bunky() if b not in najdene]

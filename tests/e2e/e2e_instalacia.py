@@ -76,9 +76,7 @@ class Instalacia(unittest.TestCase):
             self.assertEqual(trieda.split("=", 1)[1].split(",")[-1].strip(),
                              '"%s"' % p["StartupWMClass"])
             stol = okno.Stol(s, okno.Sada(obrazky, "sorvik1.bmp"), 5)
-            s.klikni_prvok("radio button", "2 hráči")
-            s.klikni_prvok("push button", "Nová hra")
-            stol.cakaj_bunky(stol.bunky(), "rub")
+            stol.nova_hra()
             najdene, prvy = najdi_par(stol)
             skore = ("1", "0") if prvy else ("0", "1")
 
@@ -89,8 +87,7 @@ class Instalacia(unittest.TestCase):
             s.klaves("Return")
             self.assertTrue(os.path.isfile(partia), os.listdir(hrac))
 
-            s.klikni_prvok("push button", "Nová hra")
-            stol.cakaj_bunky(stol.bunky(), "rub")
+            stol.nova_hra(hraci=None)
             s.cakaj_hodnotu("Skóre Hráča 1", "0")
             s.cakaj_hodnotu("Skóre Hráča 2", "0")
 

@@ -3,7 +3,7 @@ from the accessibility tree, as a blind player with a screen reader would play i
 import unittest
 
 import okno
-from klavesnica import HraKlavesnicou
+from klavesnica import HraKlavesnicou, nova_hra
 
 
 class Klavesnica(unittest.TestCase):
@@ -25,24 +25,14 @@ class Klavesnica(unittest.TestCase):
             s.cakaj_fokus("slider", "Obtiažnosť: Stredná")
             s.klaves("Tab")                                   # the board size
             s.klaves("Tab")
-            s.cakaj_fokus("push button", "Nová hra")
-            s.klaves("space")
-            for _ in range(3):
-                s.klaves("Tab")
-            tabulka = s.cakaj_fokus("table", "Hracia plocha")
+            tabulka = nova_hra(s)
             t = tabulka.queryTable()
             self.assertEqual((t.nRows, t.nColumns), (4, 5))
 
             hra = HraKlavesnicou(self, s, tabulka)
             hra.dohraj()
             okno.cakaj(lambda: s.prvky("alert"), "the result message")
-            if hra.skore[True] == hra.skore[False]:
-                vysledok = "Remíza so skóre %d" % hra.skore[True]
-            elif hra.skore[True] > hra.skore[False]:
-                vysledok = "Vyhral Hráč 1 so skóre %d" % hra.skore[True]
-            else:
-                vysledok = "Vyhral Hráč 2 so skóre %d" % hra.skore[False]
-            self.assertIn(vysledok, s.popisy())
+            self.assertIn(okno.vysledok(hra.skore[True], hra.skore[False]), s.popisy())
             self.assertTrue(hra.nezhody > 0)
 
 

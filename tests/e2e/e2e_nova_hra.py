@@ -18,9 +18,7 @@ class NovaHra(unittest.TestCase):
     def test_neuspesna_nova_hra_nemeni_nic(self):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
-            s.klikni_prvok("radio button", "2 hráči")
-            s.klikni_prvok("push button", "Nová hra")
-            stol.cakaj_bunky(stol.bunky(), "rub")
+            stol.nova_hra()
             stol.otoc((2, 1))
             s.cakaj_hodnotu("Na ťahu je", "Hráč 1")
             pred = doska(s.snimka())

@@ -18,9 +18,7 @@ class Ulozenie(unittest.TestCase):
     def test_ulozenie_cez_dialog(self):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
-            s.klikni_prvok("radio button", "2 hráči")
-            s.klikni_prvok("push button", "Nová hra")
-            stol.cakaj_bunky(stol.bunky(), "rub")
+            stol.nova_hra()
             najdene, prvy = najdi_par(stol)
             s.klikni_prvok("push button", "Uložiť hru")
             dialog = s.nove_okno()

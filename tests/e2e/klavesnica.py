@@ -2,7 +2,14 @@
 turned by Space, and every face known by the name the cell tells a screen reader."""
 import okno
 
-HRAC = {True: "Hráč 1", False: "Hráč 2"}
+
+def nova_hra(s):
+    """From the focus on "Nová hra": Space, then Tab on to the board; gives the board's table."""
+    s.cakaj_fokus("push button", "Nová hra")
+    s.klaves("space")
+    for _ in range(3):
+        s.klaves("Tab")
+    return s.cakaj_fokus("table", "Hracia plocha")
 
 
 class HraKlavesnicou:
@@ -40,16 +47,12 @@ class HraKlavesnicou:
             if len(self.najdene) == len(bunky):
                 break
             volne = [b for b in bunky if b not in self.najdene]
-            znamy = [(a, b) for a in volne for b in volne
-                     if a < b and a in self.mena and self.mena.get(b) == self.mena[a]]
-            a, b = znamy[0] if znamy else (next(x for x in volne if x not in self.mena), None)
+            a, b = okno.vyber_tah(volne, self.mena)
             if prvy:
                 self.test.assertEqual(self.meno(a), "rubom hore")
                 prvy = False
             self.mena[a] = self.otoc(a, lambda m: m != "rubom hore")
-            if b is None:
-                ina = [x for x in volne if x != a and self.mena.get(x) == self.mena[a]]
-                b = ina[0] if ina else next(x for x in volne if x != a and x not in self.mena)
+            b = b or okno.druha_karta(volne, a, self.mena)
             # a match is found at once; a mismatch shows the face through the pause
             druhe = self.otoc(b, lambda m: m != "rubom hore")
             if druhe == "nájdená":
@@ -62,6 +65,6 @@ class HraKlavesnicou:
                 okno.cakaj(lambda: self.meno(a) == self.meno(b) == "rubom hore", "cards turned back")
                 self.na_tahu = not self.na_tahu
                 # notices close together are told as one
-                okno.cakaj(lambda: (self.oznam() or "").endswith("Na ťahu je %s." % HRAC[self.na_tahu]),
+                okno.cakaj(lambda: (self.oznam() or "").endswith("Na ťahu je %s." % okno.HRAC[self.na_tahu]),
                            "the notice of the turn")
-            self.s.cakaj_hodnotu("Na ťahu je", HRAC[self.na_tahu])
+            self.s.cakaj_hodnotu("Na ťahu je", okno.HRAC[self.na_tahu])

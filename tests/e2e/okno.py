@@ -37,6 +37,34 @@ OBRAZKY = (*(sada[0] for sada in SADY), "pozadie.bmp")
 DOSKA_X, DOSKA_Y = -7, 1
 KARTA = 100
 RIADKY = 4
+HRAC = {True: "Hráč 1", False: "Hráč 2"}  # by whether player 1 is on turn
+
+
+def vysledok(skore1, skore2):
+    """The message that ends a game of these scores."""
+    if skore1 == skore2:
+        return "Remíza so skóre %d" % skore1
+    if skore1 > skore2:
+        return "Vyhral Hráč 1 so skóre %d" % skore1
+    return "Vyhral Hráč 2 so skóre %d" % skore2
+
+
+def vyber_tah(volne, videne):
+    """The move of a player who remembers every face seen (`videne`, cell -> face) among the
+    cells `volne` still on the board: a pair known from earlier moves, or else the first card
+    never seen and None for the second."""
+    for a in volne:
+        for b in volne:
+            if a < b and a in videne and videne.get(b) == videne[a]:
+                return a, b
+    return next(b for b in volne if b not in videne), None
+
+
+def druha_karta(volne, prva, videne):
+    """The card known to match `prva`, or else the first card never seen."""
+    zvysok = [b for b in volne if b != prva]
+    znama = [b for b in zvysok if videne.get(b) == videne[prva]]
+    return znama[0] if znama else next(b for b in zvysok if b not in videne)
 
 
 def hlavny():
@@ -362,6 +390,14 @@ class Stol:
     def bunky(self):
         return [(c, r) for r in range(RIADKY) for c in range(self.sirka)]
 
+    def nova_hra(self, hraci="2 hráči"):
+        """Chooses the players (None: as chosen), presses "Nová hra" and waits for every card to
+        show its back."""
+        if hraci:
+            self.s.klikni_prvok("radio button", hraci)
+        self.s.klikni_prvok("push button", "Nová hra")
+        self.cakaj_bunky(self.bunky(), "rub")
+
     def stav(self, snimka=None):
         snimka = snimka or self.s.snimka()
         return {b: self.sada.co_ukazuje(snimka, *b, 2 * self.sirka) for b in self.bunky()}
@@ -392,25 +428,11 @@ class Stol:
     def tah(self, najdene):
         """Turns two cards, as a player who remembers every face seen: gives their cells and
         whether they match. `najdene` are the cells already cleared."""
-        a, b = self.vyber_tah(najdene)
-        tvar = self.otoc(a)
-        b = b or self.druha_karta(najdene, a, tvar)
-        return a, b, self.otoc(b) == tvar
-
-    def vyber_tah(self, najdene):
-        """A pair known from earlier moves, or else the first card never seen."""
         volne = [b for b in self.bunky() if b not in najdene]
-        for a in volne:
-            for b in volne:
-                if a < b and a in self.tvare and self.tvare.get(b) == self.tvare[a]:
-                    return a, b
-        return next(b for b in volne if b not in self.tvare), None
-
-    def druha_karta(self, najdene, prva, tvar):
-        """The card known to match `prva`, or else the first card never seen."""
-        volne = [b for b in self.bunky() if b not in najdene and b != prva]
-        znama = [b for b in volne if self.tvare.get(b) == tvar]
-        return znama[0] if znama else next(b for b in volne if b not in self.tvare)
+        a, b = vyber_tah(volne, self.tvare)
+        tvar = self.otoc(a)
+        b = b or druha_karta(volne, a, self.tvare)
+        return a, b, self.otoc(b) == tvar
 
 
 def _zbieraj(uzol, rola, najdene, hlbka=0):

@@ -192,13 +192,9 @@ class HracUchom:
     def tah(self):
         """One move of two cards, chosen from what was heard; gives (first, second, a pair)."""
         volne = [b for b in self.bunky if b not in self.najdene]
-        znamy = [(a, b) for a in volne for b in volne
-                 if a < b and a in self.mena and self.mena.get(b) == self.mena[a]]
-        a, b = znamy[0] if znamy else (next(x for x in volne if x not in self.mena), None)
+        a, b = okno.vyber_tah(volne, self.mena)
         self.otoc(a)
-        if b is None:
-            ina = [x for x in volne if x != a and self.mena.get(x) == self.mena[a]]
-            b = ina[0] if ina else next(x for x in volne if x != a and x not in self.mena)
+        b = b or okno.druha_karta(volne, a, self.mena)
         self.otoc(b)
         par = " našiel pár" in self.pocuvaj(lambda v: " našiel pár" in v or v == "Nie je to pár.")
         if par:
