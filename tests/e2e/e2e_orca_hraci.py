@@ -50,7 +50,7 @@ class OrcaHraci(unittest.TestCase):
     def hraj(self):
         """Moves until a pair and a mismatch are heard; then a found card under the frame, and
         a move left to run out of time."""
-        hrac = ucho.HracUchom(self, self.s, self.o)
+        hrac = ucho.HracUchom(self.s, self.o)
         na_tahu, pary, nezhody = "Hráč 1", 0, 0
         while not (pary and nezhody):
             a, b, par = hrac.tah()

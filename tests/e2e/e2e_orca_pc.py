@@ -16,7 +16,7 @@ class OrcaPocitac(unittest.TestCase):
             z = o.cakaj_vetu("1 hráč vs. PC", 0)
             o.cakaj_vetu("selected radio button", z)
             self.vyber_moznosti(s, o)
-            hrac = ucho.HracUchom(self, s, o)
+            hrac = ucho.HracUchom(s, o)
             while True:
                 _, _, par = hrac.tah()
                 if par and ucho.KONIEC in hrac.vety:

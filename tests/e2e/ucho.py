@@ -135,8 +135,8 @@ class HracUchom:
     """Plays by keys and by ear alone: walks the frame with the arrows, turns cards with Space
     and remembers every face it hears, its own and the computer's."""
 
-    def __init__(self, test, s, o, stlpce=5, riadky=4):
-        self.test, self.s, self.o = test, s, o
+    def __init__(self, s, o, stlpce=5, riadky=4):
+        self.s, self.o = s, o
         self.bunky = [(c, r) for r in range(riadky) for c in range(stlpce)]
         self.mena = {}          # (column, row) -> the face's name heard
         self.najdene = set()
