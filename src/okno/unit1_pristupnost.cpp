@@ -54,6 +54,8 @@ void TForm1::NastavPristupnost()
     ui.ScrollBar1->setFocusPolicy(Qt::TabFocus);
     ui.Image4->setFocusPolicy(Qt::TabFocus);
     UkazujFokus(this);
+    // The title stays the stored layout's "Form1"; a reader names the window by the game.
+    setAccessibleName(QStringLiteral("Pexeso"));
     ui.ScrollBar1->installEventFilter(new TSmerSipok(ui.ScrollBar1));
     auto* klavesnica = new TKlavesnica(ui.Image4);
     PripojPristupnuPlochu(ui.Image4, klavesnica);

@@ -13,7 +13,8 @@ class OrcaPocitac(unittest.TestCase):
         with okno.Sedenie() as s:
             o = ucho.Orca(s).spusti()
             s.xdotool("windowfocus", "--sync", s.okno)
-            z = o.cakaj_vetu("1 hráč vs. PC", 0)
+            z = o.cakaj_vetu("Pexeso", 0)
+            z = o.cakaj_vetu("1 hráč vs. PC", z)
             o.cakaj_vetu("selected radio button", z)
             self.vyber_moznosti(s, o)
             hrac = ucho.HracUchom(s, o)
