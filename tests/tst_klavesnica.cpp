@@ -383,7 +383,7 @@ void TestKlavesnica::loadAnnouncesNoPair()
 }
 
 // Notices made at one moment reach a reader as one, in order; one made while the last is being
-// spoken waits for it. Each is a notification of its own whose text stays, so a reader that is
+// spoken waits for it, or for a key. Each is a notification of its own whose text stays, so a reader that is
 // behind still reads every one.
 void TestKlavesnica::noticesWaitAndKeepTheirOrder()
 {
@@ -407,6 +407,10 @@ void TestKlavesnica::noticesWaitAndKeepTheirOrder()
     QCOMPARE(posledna(), spolu);
     QTRY_COMPARE_WITH_TIMEOUT(posledna(), QStringLiteral("Počítač otočil: Mamut, riadok 1, stĺpec 2."), 2000);
     QCOMPARE(spravy().mid(spravy().size() - 2, 1), QStringList{spolu});
+    // A key cuts off a reader anyway: what waits goes at once.
+    oznam->Oznam(QStringLiteral("Na ťahu je Hráč 1"));
+    QTest::keyClick(okno_.get(), Qt::Key_Shift);
+    QTRY_COMPARE_WITH_TIMEOUT(posledna(), QStringLiteral("Na ťahu je Hráč 1."), 300);
 }
 
 QTEST_MAIN(TestKlavesnica)

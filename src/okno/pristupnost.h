@@ -33,7 +33,8 @@ QAccessibleInterface* PristupnostOkna(QObject* objekt);
 
 // The notices for a screen reader; they have no pixels of their own. A notice is spoken whole:
 // while one is being spoken the next ones wait, and those that waited are spoken together, in
-// the order they came, so none cuts off another and none is lost.
+// the order they came, so none cuts off another and none is lost. A key, which cuts off a
+// reader anyway, ends the wait.
 class TOznam : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +44,9 @@ public:
 signals:
     // Each notice as it is asked for, before it waits its turn.
     void Oznamene(const QString& text);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void Vysli();

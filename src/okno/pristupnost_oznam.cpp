@@ -4,6 +4,9 @@
 // has had time to be heard.
 #include "pristupnost.h"
 
+#include <QApplication>
+#include <QEvent>
+
 namespace {
 // The notices kept for a reader that is behind; the game never makes this many in a second.
 constexpr int kPodrzaneSpravy = 8;
@@ -34,6 +37,15 @@ TOznam::TOznam(QWidget* rodic) : QWidget(rodic)
     setGeometry(0, 0, 0, 0);
     hovori_->setSingleShot(true);
     connect(hovori_, &QTimer::timeout, this, &TOznam::Vysli);
+    qApp->installEventFilter(this);
+}
+
+bool TOznam::eventFilter(QObject*, QEvent* udalost)
+{
+    // A reader cuts off what it says at any key: nothing waits for that notice to end.
+    if (udalost->type() == QEvent::KeyPress && hovori_->isActive())
+        hovori_->start(0);
+    return false;
 }
 
 void TOznam::Oznam(const QString& text)

@@ -31,6 +31,7 @@ class OrcaPocitac(unittest.TestCase):
                                                     if o.vety[i].startswith(("Vyhral", "Remíza"))),
                                                    None), "the result") ]
             print("Orca said:", *o.vety, sep="\n  ")
+            print("Space to the face's name: at most %.2f s" % max(hrac.oneskorenia))
             # every card of both sides heard by its face's name, each face on two cards
             self.assertEqual(len(hrac.mena), 20)
             self.assertEqual(set(collections.Counter(hrac.mena.values()).values()), {2})
