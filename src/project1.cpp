@@ -1,6 +1,7 @@
 // The program entry: the application object, the main window, the event loop.
 #include "dialogy.h"
 #include "unit1.h"
+#include "zatvorenie.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
         QCoreApplication::installTranslator(&slovencina);
     pisma.Pockaj();
     TForm1 okno;
+    PrijimajZatvorenie(&okno);
     okno.show();
     return Application.exec();
 }

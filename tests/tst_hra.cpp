@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -48,6 +49,8 @@ private slots:
     void commandsWaitOutThePause();
     void eventsOfAGameOfTwo();
     void computersCardsAreSignalled();
+    void commandsWaitForTheRunningHandlersBox_data();
+    void commandsWaitForTheRunningHandlersBox();
 
 private:
     void Tah(std::pair<Miesto, Miesto> karty);
@@ -534,6 +537,69 @@ void TestHra::computersCardsAreSignalled()
         QCOMPARE(pocitac[i + 2].section(u' ', 0, 2),
                  zhoda ? QStringLiteral("pár Počítač zhoda") : QStringLiteral("pár Počítač nezhoda"));
     }
+}
+
+void TestHra::commandsWaitForTheRunningHandlersBox_data()
+{
+    QTest::addColumn<bool>("posledny");
+    QTest::newRow("the last pair, then the result box") << true;
+    QTest::newRow("a load and a save that fail, each with its error report") << false;
+}
+
+// Commands pressed by an accessibility tool during a pause wait out the pause and then the
+// boxes of the handler that paused: a new game never starts under the result box, and a second
+// command never runs, nor opens a second report, under the error report of the first. The
+// pause and the boxes are the real ones.
+void TestHra::commandsWaitForTheRunningHandlersBox()
+{
+    QFETCH(bool, posledny);
+    rtl::SetSleep({});
+    SetShowMessage({});
+    SetChybovaSprava({});
+    auto& ui = okno_->ui;
+    NovaHra(ui.RadioButton2, 3, ui.RadioButton3, ui.RadioButton6);
+    const auto par = Par();
+    if (posledny)
+        for (int y = 0; y < Vyska; ++y)
+            for (int x = 0; x < Plocha->Sirka; ++x)
+                Plocha->Karty[y][x].Najdene = Karta(Miesto(x, y)).Oznacenie != Karta(par.first).Oznacenie;
+    TFileDialog::SetNahrada([](TFileDialog::Druh druh) {
+        return std::optional<QString>(druh == TFileDialog::Druh::Otvorit ? QStringLiteral("nie.txt")
+                                                                         : QStringLiteral("nie/hra"));
+    });
+    const TPlocha* stara = Plocha.get();
+    QStringList boxy; // each box's text as it is closed, whether the old game is still there, how many are open
+    QTimer hliadka;
+    connect(&hliadka, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("videny").toBool())
+            return;
+        box->setProperty("videny", true);
+        QTimer::singleShot(300, box, [&, box] {
+            int otvorene = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                otvorene += qobject_cast<QMessageBox*>(w) && w->isVisible();
+            boxy << QStringLiteral("%1 | %2 | %3 open").arg(box->text().section(u'\n', 0, 0),
+                                                            Plocha.get() == stara ? "stará hra" : "nová hra")
+                                                       .arg(otvorene);
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    hliadka.start(20);
+    QTimer::singleShot(100, this, [&] {
+        const QList<QPushButton*> tlacidla = posledny ? QList<QPushButton*>{ui.Button1}
+                                                      : QList<QPushButton*>{ui.Button3, ui.Button2, ui.Button1};
+        for (QPushButton* t : tlacidla)
+            QAccessible::queryAccessibleInterface(t)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+    });
+    Tah(posledny ? par : Nepar());
+    QTRY_VERIFY(Plocha.get() != stara);
+    const QStringList ocakavane = posledny ? QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 1 | stará hra | 1 open")}
+                                           : QStringList{QStringLiteral("File not found. | stará hra | 1 open"),
+                                                         QStringLiteral("Path not found. | stará hra | 1 open")};
+    QCOMPARE(boxy, ocakavane);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestHra)

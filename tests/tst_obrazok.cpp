@@ -4,9 +4,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,8 @@ private slots:
     void largeBmpEveryRowInPlace();
     void sizeBound_data();
     void sizeBound();
+    void memoryRunningOutIsThePictureError_data();
+    void memoryRunningOutIsThePictureError();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
 };
@@ -268,6 +272,83 @@ void TestObrazok::sizeBound()
         QVERIFY(!precitany);
         QCOMPARE(e.Message(), QStringLiteral("Unable to open file \"velky.bmp\""));
     }
+}
+
+void TestObrazok::memoryRunningOutIsThePictureError_data()
+{
+    QTest::addColumn<int>("bity");
+    QTest::newRow("24 bits, read row by row") << 24;
+    QTest::newRow("8 bits, read whole by the general reader") << 8;
+}
+
+// A 2048 x 2048 picture is read with 2 MB of address space to spare, so that some allocation of
+// the reading fails; whichever it is, the player reads the one picture error. It runs in a fresh
+// copy of this program, and the file is written a row at a time, so that no large block freed
+// earlier can serve the reading.
+void TestObrazok::memoryRunningOutIsThePictureError()
+{
+    QFETCH(int, bity);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator takes the address space its own way");
+#endif
+    if (!qEnvironmentVariableIsSet("PEXESO_TEST_PAMAT")) {
+        QProcess kopia;
+        QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+        prostredie.insert(QStringLiteral("PEXESO_TEST_PAMAT"), QStringLiteral("1"));
+        kopia.setProcessEnvironment(prostredie);
+        kopia.setProcessChannelMode(QProcess::MergedChannels);
+        kopia.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("memoryRunningOutIsThePictureError:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(kopia.waitForFinished(60000));
+        QVERIFY2(kopia.exitStatus() == QProcess::NormalExit && kopia.exitCode() == 0, kopia.readAll().constData());
+        return;
+    }
+    Priecinok priecinok(false);
+    {
+        const int strana = 2048;
+        const int paleta = bity == 8 ? 256 * 4 : 0;
+        const int riadok = strana * bity / 8;
+        QByteArray h(54 + paleta, '\0');
+        h[0] = 'B';
+        h[1] = 'M';
+        qToLittleEndian<quint32>(h.size() + riadok * strana, h.data() + 2);
+        qToLittleEndian<quint32>(h.size(), h.data() + 10);
+        qToLittleEndian<quint32>(40, h.data() + 14);
+        qToLittleEndian<qint32>(strana, h.data() + 18);
+        qToLittleEndian<qint32>(strana, h.data() + 22);
+        qToLittleEndian<quint16>(1, h.data() + 26);
+        qToLittleEndian<quint16>(quint16(bity), h.data() + 28);
+        for (int i = 0; i < paleta / 4; ++i)
+            h[54 + 4 * i] = h[55 + 4 * i] = h[56 + 4 * i] = char(i);
+        QFile subor(QStringLiteral("velky.bmp"));
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write(h);
+        const QByteArray rad(riadok, '\x40');
+        for (int y = 0; y < strana; ++y)
+            subor.write(rad);
+    }
+    QFile stav(QStringLiteral("/proc/self/status"));
+    QVERIFY(stav.open(QIODevice::ReadOnly));
+    rlim_t pouzite = 0;
+    for (const QByteArray& r : stav.readAll().split('\n'))
+        if (r.startsWith("VmSize:"))
+            pouzite = r.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    QVERIFY(pouzite > 0);
+    rlimit povodny {};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &povodny), 0);
+    rlimit tesny = povodny;
+    tesny.rlim_cur = pouzite + 2 * 1024 * 1024;
+    QString sprava;
+    QCOMPARE(::setrlimit(RLIMIT_AS, &tesny), 0);
+    try {
+        rtl::NacitajBmp(QStringLiteral("velky.bmp"));
+    } catch (const rtl::Exception& e) {
+        sprava = e.Message();
+    } catch (const std::bad_alloc&) {
+        sprava = QStringLiteral("Out of memory");
+    }
+    QCOMPARE(::setrlimit(RLIMIT_AS, &povodny), 0);
+    QCOMPARE(sprava, QStringLiteral("Unable to open file \"velky.bmp\""));
 }
 
 void TestObrazok::specialFilesAreRefused_data()

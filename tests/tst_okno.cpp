@@ -27,6 +27,10 @@ private slots:
     void boxesShowPlainText();
     void errorReportText_data();
     void errorReportText();
+    void errorReportEscapeAndCloseAreOk_data();
+    void errorReportEscapeAndCloseAreOk();
+    void clockStandsStillBehindBoxes_data();
+    void clockStandsStillBehindBoxes();
 };
 
 void TestOkno::startUpState()
@@ -298,6 +302,79 @@ void TestOkno::errorReportText()
     QFETCH(QString, sprava);
     QFETCH(QString, text);
     QCOMPARE(TextChyby(sprava), text);
+}
+
+void TestOkno::errorReportEscapeAndCloseAreOk_data()
+{
+    QTest::addColumn<QString>("ako");
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("the title bar's close") << "close";
+    QTest::newRow("OK") << "OK";
+}
+
+// The real report: only its Cancel button ends the program; had Escape or the close button
+// meant Cancel, this test program would end here.
+void TestOkno::errorReportEscapeAndCloseAreOk()
+{
+    QFETCH(QString, ako);
+    SetChybovaSprava({});
+    bool videny = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        videny = true;
+        if (ako == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (ako == QLatin1String("close"))
+            box->close();
+        else
+            box->button(QMessageBox::Ok)->click();
+    });
+    ChybovaSprava(QStringLiteral("File not found"));
+    QVERIFY(videny);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestOkno::clockStandsStillBehindBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("ShowMessage") << "sprava";
+    QTest::newRow("error report") << "chyba";
+    QTest::newRow("save dialog") << "dialog";
+}
+
+// 600 ms into a second a real box opens for 1.5 s. No tick comes while it is open, and the
+// second goes on where it stood: the next tick comes some 400 ms after the box closes.
+void TestOkno::clockStandsStillBehindBoxes()
+{
+    QFETCH(QString, box);
+    SetChybovaSprava({});
+    SetShowMessage({});
+    TTimer casovac;
+    QElapsedTimer hodiny;
+    QList<qint64> tiky;
+    connect(&casovac, &TTimer::OnTimer, this, [&] { tiky << hodiny.elapsed(); });
+    QTest::qWait(600);
+    QTimer::singleShot(1500, this, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        QVERIFY(w);
+        if (auto* b = qobject_cast<QMessageBox*>(w))
+            b->button(QMessageBox::Ok)->click();
+        else
+            static_cast<QDialog*>(w)->reject();
+    });
+    if (box == QLatin1String("sprava"))
+        ShowMessage(QStringLiteral("Uloženie prebehlo úspešne"));
+    else if (box == QLatin1String("chyba"))
+        ChybovaSprava(QStringLiteral("Disk full"));
+    else
+        QVERIFY(!TFileDialog(TFileDialog::Druh::Ulozit).Execute(nullptr));
+    hodiny.start();
+    QCOMPARE(tiky.size(), 0);
+    QVERIFY(casovac.Enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(tiky.size(), 2, 3000);
+    QVERIFY2(tiky[0] > 200 && tiky[0] < 700, qPrintable(QString::number(tiky[0])));
+    QVERIFY2(tiky[1] - tiky[0] > 850 && tiky[1] - tiky[0] < 1200, qPrintable(QString::number(tiky[1] - tiky[0])));
 }
 
 QTEST_MAIN(TestOkno)

@@ -1,5 +1,7 @@
 #include "rtl.h"
 
+#include <cerrno>
+
 #include <QtTest>
 
 class TestRtl : public QObject {
@@ -12,6 +14,8 @@ private slots:
     void longTextIsQuotedShort();
     void quoteCutsBetweenWholeCharacters_data();
     void quoteCutsBetweenWholeCharacters();
+    void fileErrorsInTheRunTimesWords_data();
+    void fileErrorsInTheRunTimesWords();
 };
 
 void TestRtl::strToInt_data()
@@ -118,6 +122,38 @@ void TestRtl::quoteCutsBetweenWholeCharacters()
         QCOMPARE(e.Message(), QStringLiteral("\"%1\" is an invalid integer").arg(citat));
         QCOMPARE(QString::fromUtf8(e.Message().toUtf8()), e.Message()); // no half of a pair
     }
+}
+
+void TestRtl::fileErrorsInTheRunTimesWords_data()
+{
+    QTest::addColumn<int>("chyba");
+    QTest::addColumn<QString>("citanie");
+    QTest::addColumn<QString>("zapis");
+    QTest::newRow("no such file or folder") << ENOENT << "File not found" << "Path not found";
+    QTest::newRow("a file where a folder should be") << ENOTDIR << "Path not found" << "Path not found";
+    QTest::newRow("name too long") << ENAMETOOLONG << "Path not found" << "Path not found";
+    QTest::newRow("links in a loop") << ELOOP << "Path not found" << "Path not found";
+    QTest::newRow("no right") << EACCES << "Access denied" << "Access denied";
+    QTest::newRow("a link planted in a sticky folder") << EPERM << "Access denied" << "Access denied";
+    QTest::newRow("read-only file system") << EROFS << "Access denied" << "Access denied";
+    QTest::newRow("a folder") << EISDIR << "Access denied" << "Access denied";
+    QTest::newRow("disk full") << ENOSPC << "Disk full" << "Disk full";
+    QTest::newRow("quota") << EDQUOT << "Disk full" << "Disk full";
+    QTest::newRow("file size limit") << EFBIG << "Disk full" << "Disk full";
+    QTest::newRow("too many files") << EMFILE << "Too many open files" << "Too many open files";
+    QTest::newRow("no memory") << ENOMEM << "Out of memory" << "Out of memory";
+    QTest::newRow("input/output error") << EIO << "Disk read error" << "Disk write error";
+    QTest::newRow("anything else") << EPROTO << "Disk read error" << "Disk write error";
+}
+
+// Whatever the system answers, the player reads the run time's words, never the system's.
+void TestRtl::fileErrorsInTheRunTimesWords()
+{
+    QFETCH(int, chyba);
+    QFETCH(QString, citanie);
+    QFETCH(QString, zapis);
+    QCOMPARE(rtl::SpravaSuboru(chyba, false), citanie);
+    QCOMPARE(rtl::SpravaSuboru(chyba, true), zapis);
 }
 
 QTEST_GUILESS_MAIN(TestRtl)

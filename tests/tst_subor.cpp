@@ -9,7 +9,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,6 +187,7 @@ private slots:
     void failedSaveKeepsEarlierFile();
     void saveThroughALinkWritesItsTarget_data();
     void saveThroughALinkWritesItsTarget();
+    void saveClearsWhatAKilledSaveLeft();
     void hostileFilesAreBounded_data();
     void hostileFilesAreBounded();
 };
@@ -527,9 +531,11 @@ void TestSubor::failedSaveKeepsEarlierFile_data()
     QTest::newRow("read-only folder") << "citat/partia" << "EInOutError: Access denied" << true << 0;
     QTest::newRow("read-only file") << "zamknuty/partia" << "EInOutError: Access denied" << true << 0;
     // The name is used whole; the system refuses it in its own words.
-    QTest::newRow("name too long") << QString(300, u'x') << "EInOutError: " << false << 0;
+    QTest::newRow("name too long") << QString(300, u'x') << "EInOutError: Path not found" << false << 0;
     // Runs out of room after 100 bytes, as on a full disk.
-    QTest::newRow("write runs out of room") << "zapisany/partia" << "EInOutError: File too large" << false << 100;
+    QTest::newRow("write runs out of room") << "zapisany/partia" << "EInOutError: Disk full" << false << 100;
+    // A link to a file in a folder that does not exist: the run time's words, not the system's.
+    QTest::newRow("a dangling link") << "visi" << "EInOutError: Path not found" << false << 0;
     // Only a regular file is replaced, whether named or reached through a link.
     QTest::newRow("a pipe") << "rura" << "EInOutError: Access denied" << false << 0;
     QTest::newRow("a link to a pipe") << "odkaz" << "EInOutError: Access denied" << false << 0;
@@ -557,6 +563,7 @@ void TestSubor::failedSaveKeepsEarlierFile()
     QCOMPARE(::mkfifo("rura.txt", 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("rura.txt"), QStringLiteral("odkaz.txt")));
     QVERIFY(QFile::link(QStringLiteral("priecinok.txt"), QStringLiteral("odkaz2.txt")));
+    QVERIFY(QFile::link(QStringLiteral("nikde/partia.txt"), QStringLiteral("visi.txt")));
     QVERIFY(QDir().mkpath(QStringLiteral("lepkavy")));
     QCOMPARE(::chmod("lepkavy", 01777), 0);
     ZapisBajty(QStringLiteral("obet.txt"), "a file of the player\r\n");
@@ -582,7 +589,7 @@ void TestSubor::failedSaveKeepsEarlierFile()
     struct stat rura {};
     QCOMPARE(::lstat("rura.txt", &rura), 0);
     QVERIFY(S_ISFIFO(rura.st_mode));
-    for (const char* odkaz : {"odkaz.txt", "odkaz2.txt", "lepkavy/partia.txt"})
+    for (const char* odkaz : {"odkaz.txt", "odkaz2.txt", "lepkavy/partia.txt", "visi.txt"})
         QVERIFY(QFileInfo(QLatin1String(odkaz)).isSymLink());
 }
 
@@ -613,6 +620,72 @@ void TestSubor::saveThroughALinkWritesItsTarget()
     plocha.Save(QStringLiteral("hry/partia"), true, 0, 0, 1, QStringLiteral("sorvik1.bmp"));
     QVERIFY(QFileInfo(QStringLiteral("hry/partia.txt")).isSymLink());
     QVERIFY(Precitaj(QStringLiteral("ciel.txt")).startsWith("TRUE\r\n0\r\n0\r\n1\r\nsorvik1.bmp\r\n5\r\n"));
+}
+
+// Another game saving to the same name holds its temporary file locked while it writes; one
+// killed at the wrong moment leaves the file behind, unlocked. A save leaves the live one alone
+// and removes the dead one, and the saved game is whole each time. Files of other names and of
+// other lengths stay.
+void TestSubor::saveClearsWhatAKilledSaveLeft()
+{
+    Priecinok priecinok;
+    QVERIFY(QDir().mkpath(QStringLiteral("hry")));
+    const QString predpona = subor::PredponaDocasnych(QStringLiteral("hry/partia.txt"));
+    QVERIFY(predpona.startsWith(QLatin1String("hry/.")));
+    const QString cudzi = predpona + QStringLiteral("Xy12ab");
+    const QString mrtvy = predpona + QStringLiteral("Qw34cd");
+    const QStringList ine{predpona + QStringLiteral("kratk"), predpona + QStringLiteral("dlhsi123"),
+                          subor::PredponaDocasnych(QStringLiteral("hry/ina.txt")) + QStringLiteral("Er56gh"),
+                          QStringLiteral("hry/partia.txt.Ty78ij")};
+    for (const QString& meno : ine + QStringList{mrtvy})
+        ZapisBajty(meno, "TRUE\r\n0\r\n");
+    // The other game: a process that holds its file locked until it is killed.
+    int potvrdenie[2];
+    QCOMPARE(::pipe(potvrdenie), 0);
+    const pid_t hra = ::fork();
+    if (hra == 0) {
+        const int fd = ::open(QFile::encodeName(cudzi).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ::flock(fd, LOCK_EX);
+        ::write(fd, "TRUE\r\n", 6);
+        ::write(potvrdenie[1], "x", 1);
+        for (;;)
+            ::pause();
+    }
+    struct Koniec {
+        pid_t hra;
+        void operator()()
+        {
+            if (hra > 0) {
+                ::kill(hra, SIGKILL);
+                ::waitpid(hra, nullptr, 0);
+            }
+            hra = 0;
+        }
+        ~Koniec() { (*this)(); }
+    } koniec{hra};
+    char x = 0;
+    QCOMPARE(::read(potvrdenie[0], &x, 1), ssize_t(1));
+    QImage podklad = NovyPodklad();
+    TCanvas canvas(podklad);
+    TPlocha plocha(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));
+    const auto uloz = [&] { plocha.Save(QStringLiteral("hry/partia"), true, 0, 0, 1, QStringLiteral("sorvik1.bmp")); };
+    uloz();
+    const QByteArray cela = Precitaj(QStringLiteral("hry/partia.txt"));
+    QCOMPARE(cela.count("\r\n"), 48);
+    QVERIFY(QFile::exists(cudzi));
+    QVERIFY(!QFile::exists(mrtvy));
+    koniec(); // killed as a save may be: its file stays, unlocked
+    uloz();
+    QCOMPARE(Precitaj(QStringLiteral("hry/partia.txt")), cela);
+    QStringList zostali = QDir(QStringLiteral("hry")).entryList(QDir::Files | QDir::Hidden);
+    QStringList ocakavane{QStringLiteral("partia.txt")};
+    for (const QString& meno : ine)
+        ocakavane << QFileInfo(meno).fileName();
+    zostali.sort();
+    ocakavane.sort();
+    QCOMPARE(zostali, ocakavane);
+    ::close(potvrdenie[0]);
+    ::close(potvrdenie[1]);
 }
 
 void TestSubor::hostileFilesAreBounded_data()

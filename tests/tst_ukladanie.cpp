@@ -46,6 +46,8 @@ private slots:
     void failedLoadLeavesWindowAsItWas_data();
     void failedLoadLeavesWindowAsItWas();
     void failedSaveIsNoSuccess();
+    void chosenSaveIsTheFileWritten_data();
+    void chosenSaveIsTheFileWritten();
     void withoutBoardNothingHappens();
     void computerOnTurnMovesAtFirstRelease();
 
@@ -219,6 +221,40 @@ void TestUkladanie::failedSaveIsNoSuccess()
     QTest::mouseClick(okno_->ui.Button2, Qt::LeftButton);
     QCOMPARE(chyby_, QStringList{QStringLiteral("Path not found")});
     QVERIFY(spravy_.isEmpty());
+}
+
+void TestUkladanie::chosenSaveIsTheFileWritten_data()
+{
+    QTest::addColumn<QString>("zvolene");
+    QTest::addColumn<QString>("zapisane");
+    QTest::newRow("a saved game") << "kontrola.txt" << "kontrola.txt";
+    QTest::newRow("capitals") << "kontrola.TXT" << "kontrola.txt";
+    QTest::newRow("mixed case") << "kontrola.Txt" << "kontrola.txt";
+    QTest::newRow("twice, one goes") << "a.txt.txt" << "a.txt.txt";
+    QTest::newRow("no ending") << "kontrola" << "kontrola.txt";
+    QTest::newRow("txt without a dot") << "kontrolatxt" << "kontrolatxt.txt";
+    QTest::newRow("another ending") << "kontrola.bmp" << "kontrola.bmp.txt";
+    QTest::newRow("only the ending") << ".txt" << ".txt";
+}
+
+// The name chosen in the save dialog, as the dialog gives it (a full path), is the file that
+// is written, once Save has added its ".txt"; an existing file of that name is replaced.
+void TestUkladanie::chosenSaveIsTheFileWritten()
+{
+    QFETCH(QString, zvolene);
+    QFETCH(QString, zapisane);
+    QDir priecinok(priecinok_->Cesta(QStringLiteral("ulozene")));
+    QVERIFY(priecinok.mkpath(QStringLiteral(".")));
+    Zapis(priecinok.filePath(zapisane), {"stara hra"});
+    NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
+    Dialog(priecinok.filePath(zvolene));
+    QTest::mouseClick(okno_->ui.Button2, Qt::LeftButton);
+    QCOMPARE(chyby_, QStringList());
+    QCOMPARE(priecinok.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{zapisane});
+    QFile subor(priecinok.filePath(zapisane));
+    QVERIFY(subor.open(QIODevice::ReadOnly));
+    QCOMPARE(subor.readAll().count("\r\n"), 48);
 }
 
 // After a start-up whose card set failed there is no board to save or to load into.

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace rtl {
@@ -294,7 +295,14 @@ QImage NacitajBmp(const QString& meno)
 {
     if (meno.isEmpty() || MaRiadiaciZnak(meno))
         NedaSaOtvorit(meno);
-    QImage obrazok = CitajSubor(subor::Bajty(NajdiSubor(meno)));
+    QImage obrazok;
+    // Memory that runs out gives the picture error wherever it runs out: Qt's own reader tells
+    // it from no other failure, so the game's allocations may not either.
+    try {
+        obrazok = CitajSubor(subor::Bajty(NajdiSubor(meno)));
+    } catch (const std::bad_alloc&) {
+        NedaSaOtvorit(meno);
+    }
     if (obrazok.isNull())
         NedaSaOtvorit(meno);
     return obrazok;

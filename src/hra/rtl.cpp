@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <cerrno>
 #include <chrono>
 #include <random>
 
@@ -28,6 +29,31 @@ bool JeCislo(const QString& t)
     return ok && !t.isEmpty() && !t.front().isSpace() && !t.back().isSpace();
 }
 } // namespace
+
+QString SpravaSuboru(int chyba, bool zapis)
+{
+    switch (chyba) {
+    // Writing never needs the file itself to exist: only its folder can be missing.
+    case ENOENT: return zapis ? QStringLiteral("Path not found") : QStringLiteral("File not found");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return QStringLiteral("Path not found");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("Access denied");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return QStringLiteral("Disk full");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("Too many open files");
+    case ENOMEM: return QStringLiteral("Out of memory");
+    default: return zapis ? QStringLiteral("Disk write error") : QStringLiteral("Disk read error");
+    }
+}
 
 QString Citat(const QString& text)
 {

@@ -37,6 +37,12 @@ class EFOpenError : public Exception {
     using Exception::Exception;
 };
 
+// The run time's words for a file that could not be read (`zapis` false) or written, from the
+// system's error number: "File not found", "Path not found", "Access denied", "Disk full",
+// "Too many open files", "Out of memory", else "Disk read error" or "Disk write error". The
+// system's own wording never reaches the player.
+QString SpravaSuboru(int chyba, bool zapis);
+
 // A text quoted in a message, cut after 60 characters so that a hostile file cannot make the
 // message huge; the cut never splits a character.
 QString Citat(const QString& text);

@@ -2,10 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,52 +27,6 @@ const char* KoniecRiadku(const char* z, qsizetype n)
 bool PriecinokChyba(const QFileInfo& subor)
 {
     return !QFileInfo(subor.absolutePath()).isDir();
-}
-
-// The folder of `meno` may be written by all and keeps each one's files from the others.
-bool VerejnyLepkavy(const QString& meno)
-{
-    struct stat priecinok {};
-    const QByteArray cesta = QFile::encodeName(QFileInfo(meno).absolutePath());
-    return ::stat(cesta.constData(), &priecinok) == 0 && (priecinok.st_mode & S_ISVTX)
-           && (priecinok.st_mode & S_IWOTH);
-}
-
-// Why a file cannot be created where `meno` points, as the run time words it; empty when the
-// folder and the name look writable and the cause is the system's own.
-QString PricinaZapisu(const QString& meno)
-{
-    const QFileInfo info(meno);
-    if (PriecinokChyba(info))
-        return QStringLiteral("Path not found");
-    if (info.isDir() || !QFileInfo(info.absolutePath()).isWritable()
-        || (info.exists() && !info.isWritable()))
-        return QStringLiteral("Access denied");
-    return {};
-}
-
-// A save replaces only a regular file. Through a link it writes the link's target, as editors
-// do, except in a folder that everybody may write to and that keeps others' files (sticky, as
-// /tmp): there a link that another user planted could send the save over any file the player
-// may replace, so only the player's own links are followed.
-void OverCiel(const QString& meno)
-{
-    const QByteArray cesta = QFile::encodeName(meno);
-    struct stat odkaz {};
-    if (::lstat(cesta.constData(), &odkaz) != 0)
-        return; // a new file, or a name the save itself will report on
-    struct stat ciel {};
-    const bool zly = ::stat(cesta.constData(), &ciel) == 0 && !S_ISREG(ciel.st_mode);
-    if (zly || (S_ISLNK(odkaz.st_mode) && odkaz.st_uid != ::geteuid() && VerejnyLepkavy(meno)))
-        throw rtl::EInOutError(QStringLiteral("Access denied"));
-}
-
-[[noreturn]] void ChybaZapisu(const QString& meno, const QSaveFile& subor)
-{
-    if (subor.error() == QFileDevice::ResourceError)
-        throw rtl::EInOutError(QStringLiteral("Disk full"));
-    const QString pricina = PricinaZapisu(meno);
-    throw rtl::EInOutError(pricina.isEmpty() ? subor.errorString() : pricina);
 }
 } // namespace
 
@@ -179,31 +134,24 @@ QByteArray Bajty(const QString& text)
 void OtvorNaCitanie(QFile& subor)
 {
     const QFileInfo info(subor.fileName());
-    if (!info.exists())
-        throw rtl::EInOutError(PriecinokChyba(info) ? QStringLiteral("Path not found")
-                                                   : QStringLiteral("File not found"));
-    if (!info.isFile() || !subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw rtl::EInOutError(QStringLiteral("Access denied"));
-}
-
-void ZapisCely(const QString& meno, const QByteArray& obsah)
-{
-    OverCiel(meno);
-    QSaveFile subor(meno);
-    // Unbuffered: a buffered QSaveFile writes its last bytes while committing, and a failure
-    // there goes unnoticed, so a full disk would replace the file with a cut one and report
-    // success.
-    if (!subor.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        ChybaZapisu(meno, subor);
-    // A write cut short by a full disk reports no error; the next one names the cause.
-    for (qsizetype zapisane = 0; zapisane < obsah.size();) {
-        const qint64 n = subor.write(obsah.constData() + zapisane, obsah.size() - zapisane);
-        if (n <= 0)
-            ChybaZapisu(meno, subor);
-        zapisane += n;
+    // Non-blocking, so a pipe put in the file's place cannot hold the game; only a plain file
+    // is read.
+    const int fd = ::open(QFile::encodeName(subor.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int chyba = errno;
+        if (chyba == ENOENT && PriecinokChyba(info))
+            throw rtl::EInOutError(QStringLiteral("Path not found"));
+        throw rtl::EInOutError(rtl::SpravaSuboru(chyba, false));
     }
-    if (!subor.commit())
-        ChybaZapisu(meno, subor);
+    struct stat stav {};
+    if (::fstat(fd, &stav) != 0 || !S_ISREG(stav.st_mode)) {
+        ::close(fd);
+        throw rtl::EInOutError(QStringLiteral("Access denied"));
+    }
+    if (!subor.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw rtl::EInOutError(QStringLiteral("Disk read error"));
+    }
 }
 
 } // namespace subor

@@ -56,9 +56,13 @@ void OtvorNaCitanie(QFile& subor);
 
 // Writes `obsah` as the whole file `meno`, through a temporary file beside it that replaces
 // `meno` only once every byte is on disk. On failure `meno` is as it was, no temporary file
-// remains, and EInOutError carries the run time's message ("Access denied", "Disk full", ...).
-// A folder, pipe or device of that name (after following links) is refused with "Access denied",
-// and so is a link owned by another user in a folder that all may write to (sticky, as /tmp).
+// remains, and EInOutError carries the run time's message (rtl::SpravaSuboru). A folder, pipe or
+// device of that name (after following links) is refused with "Access denied", and so is a link
+// owned by another user in a folder that all may write to (sticky, as /tmp). What an earlier
+// save to the same file left when it was killed is removed; another save in progress is not
+// touched.
 void ZapisCely(const QString& meno, const QByteArray& obsah);
+// The start of the names of the temporary files that a save to `meno` (links followed) uses.
+QString PredponaDocasnych(const QString& meno);
 
 } // namespace subor

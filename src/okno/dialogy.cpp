@@ -1,5 +1,7 @@
 #include "dialogy.h"
+#include "pauza.h"
 #include "priecinok.h"
+#include "ttimer.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -36,10 +38,17 @@ QString& PoslednyPriecinok()
     static QString p;
     return p;
 }
+// Held by every box and dialog of the game while it is open: no command of the window runs
+// under it, and the move clock stands still.
+struct OtvorenyBox {
+    rtl::Obsluha obsluha;
+    TZastavenieCasu cas;
+};
 } // namespace
 
 void ShowMessage(const QString& text)
 {
+    const OtvorenyBox otvoreny;
     if (const auto& f = NahradaSpravy()) {
         f(text);
         return;
@@ -58,6 +67,7 @@ void SetShowMessage(std::function<void(const QString&)> nahrada)
 
 bool TFileDialog::Execute(QWidget* rodic)
 {
+    const OtvorenyBox otvoreny;
     std::optional<QString> meno;
     if (const auto& f = NahradaDialogu()) {
         meno = f(druh_);
@@ -99,6 +109,7 @@ QString TextChyby(const QString& sprava)
 
 void ChybovaSprava(const QString& sprava)
 {
+    const OtvorenyBox otvoreny;
     if (const auto& f = NahradaChyby()) {
         f(sprava);
         return;
@@ -108,9 +119,15 @@ void ChybovaSprava(const QString& sprava)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     // The text names the buttons OK and Cancel, so they keep these words in every language.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
-    if (box.exec() == QMessageBox::Cancel)
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    QAbstractButton* zrus = box.button(QMessageBox::Cancel);
+    ok->setText(QStringLiteral("OK"));
+    zrus->setText(QStringLiteral("Cancel"));
+    // Escape and the title bar's close act as OK: only a deliberate press of Cancel throws the
+    // game in play away.
+    box.setEscapeButton(ok);
+    box.exec();
+    if (box.clickedButton() == zrus)
         std::_Exit(EXIT_FAILURE);
 }
 

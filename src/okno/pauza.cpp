@@ -16,7 +16,20 @@ std::function<void(int)>& NahradnaPauza()
     return pauza;
 }
 int hlbkaPauzy = 0;
+int obsluhy = 0;
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> poPauze;
+
+// What waited runs from the event loop, in the order it came, once nothing is running.
+void UvolniCakajuce()
+{
+    if (Zaneprazdnene())
+        return;
+    auto cakajuce = std::move(poPauze);
+    poPauze.clear();
+    for (auto& [kontext, co] : cakajuce)
+        if (kontext)
+            QTimer::singleShot(0, kontext, co);
+}
 } // namespace
 
 void Sleep(int ms)
@@ -31,13 +44,8 @@ void Sleep(int ms)
     QEventLoop slucka;
     QTimer::singleShot(qMax(ms, 0), &slucka, &QEventLoop::quit);
     slucka.exec(QEventLoop::ExcludeUserInputEvents);
-    if (--hlbkaPauzy == 0) {
-        auto cakajuce = std::move(poPauze);
-        poPauze.clear();
-        for (auto& [kontext, co] : cakajuce)
-            if (kontext)
-                QTimer::singleShot(0, kontext, co);
-    }
+    --hlbkaPauzy;
+    UvolniCakajuce();
 }
 
 void SetSleep(std::function<void(int)> pauza)
@@ -50,9 +58,25 @@ bool PauseRunning()
     return hlbkaPauzy > 0;
 }
 
+Obsluha::Obsluha()
+{
+    ++obsluhy;
+}
+
+Obsluha::~Obsluha()
+{
+    --obsluhy;
+    UvolniCakajuce();
+}
+
+bool Zaneprazdnene()
+{
+    return hlbkaPauzy > 0 || obsluhy > 0;
+}
+
 void AfterPause(QObject* kontext, std::function<void()> co)
 {
-    if (hlbkaPauzy > 0)
+    if (Zaneprazdnene())
         poPauze.emplace_back(kontext, std::move(co));
     else
         QTimer::singleShot(0, kontext, std::move(co));
@@ -60,7 +84,7 @@ void AfterPause(QObject* kontext, std::function<void()> co)
 
 void OutsidePause(QObject* kontext, std::function<void()> co)
 {
-    if (hlbkaPauzy == 0) {
+    if (!Zaneprazdnene()) {
         co();
         return;
     }

@@ -3,27 +3,72 @@
 #include "pauza.h"
 #include "rtl.h"
 
+#include <QList>
+
+namespace {
+QList<TTimer*>& Casovace()
+{
+    static QList<TTimer*> casovace;
+    return casovace;
+}
+int zastavenia = 0;
+} // namespace
+
 TTimer::TTimer(QObject* rodic) : QObject(rodic)
 {
     // A coarse timer may shift each second by 5 %; the move's limit is counted in whole seconds.
     casovac_.setTimerType(Qt::PreciseTimer);
-    casovac_.setInterval(1000);
+    casovac_.setInterval(kSekunda);
     connect(&casovac_, &QTimer::timeout, this, &TTimer::Tik);
-    casovac_.start();
+    Casovace().append(this);
+    if (zastavenia > 0)
+        zostatok_ = kSekunda;
+    else
+        casovac_.start();
+}
+
+TTimer::~TTimer()
+{
+    Casovace().removeOne(this);
 }
 
 void TTimer::SetEnabled(bool zapnuty)
 {
-    if (zapnuty == casovac_.isActive())
+    if (zapnuty == zapnuty_)
         return;
+    zapnuty_ = zapnuty;
+    if (zostatok_ >= 0) {
+        // Stopped behind a box: switched on, it starts a fresh second once the box is gone.
+        zostatok_ = kSekunda;
+        return;
+    }
     if (zapnuty)
-        casovac_.start();
+        casovac_.start(kSekunda);
     else
         casovac_.stop();
 }
 
+void TTimer::Zastav()
+{
+    if (zostatok_ >= 0)
+        return;
+    zostatok_ = casovac_.isActive() ? qMax(casovac_.remainingTime(), 0) : kSekunda;
+    casovac_.stop();
+}
+
+void TTimer::Pokracuj()
+{
+    const int zostatok = zostatok_;
+    zostatok_ = -1;
+    if (zapnuty_ && zostatok >= 0)
+        casovac_.start(zostatok);
+}
+
 void TTimer::Tik()
 {
+    // The rest of a second that a box interrupted has run; whole seconds follow.
+    if (casovac_.interval() != kSekunda)
+        casovac_.setInterval(kSekunda);
     if (!rtl::PauseRunning()) {
         emit OnTimer();
         return;
@@ -37,4 +82,18 @@ void TTimer::Tik()
         if (Enabled())
             Tik();
     });
+}
+
+TZastavenieCasu::TZastavenieCasu()
+{
+    if (zastavenia++ == 0)
+        for (TTimer* c : Casovace())
+            c->Zastav();
+}
+
+TZastavenieCasu::~TZastavenieCasu()
+{
+    if (--zastavenia == 0)
+        for (TTimer* c : Casovace())
+            c->Pokracuj();
 }

@@ -169,14 +169,20 @@ void TForm1::PripojUdalosti()
                 Prikaz([this, b, s, x, y] { Image4MouseUp(b, s, x, y); });
             });
     connect(ui.Image4, &TImage::PomerZmeneny, this, [this] { Chran([this] { ZmenaPomeru(); }); });
-    connect(Timer1, &TTimer::OnTimer, this, [this] { Chran([this] { Timer1Timer(); }); });
+    connect(Timer1, &TTimer::OnTimer, this, [this] {
+        const rtl::Obsluha obsluha;
+        Chran([this] { Timer1Timer(); });
+    });
 }
 
-// Every command of the window, whatever brings it, waits while a pause runs and then runs in
-// the order it came; a failure ends in the error report.
+// Every command of the window, whatever brings it, waits while a pause or another command runs
+// (its boxes included) and then runs in the order it came; a failure ends in the error report.
 void TForm1::Prikaz(std::function<void()> handler)
 {
-    rtl::OutsidePause(this, [handler = std::move(handler)] { Chran(handler); });
+    rtl::OutsidePause(this, [handler = std::move(handler)] {
+        const rtl::Obsluha obsluha;
+        Chran(handler);
+    });
 }
 
 // Both panels are aligned to the right edge: Panel1 takes its 200 pixels, Panel2 the 910 to

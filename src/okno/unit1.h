@@ -120,5 +120,9 @@ private:
     TStrana naTahu_ = TStrana::Hrac1;
 };
 
+// The name to give Save for the file chosen in the save dialog: without one ending ".txt" in
+// any letter case, which Save adds again.
+QString MenoUlozenia(const QString& zvolene);
+
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.
 void Caption(QLabel* label, const QString& text);

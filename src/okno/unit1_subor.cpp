@@ -4,11 +4,22 @@
 // into, so both commands do nothing until "Nová hra" has built one.
 #include "unit1.h"
 
+// Save adds ".txt" to whatever it is given, so the name chosen in the dialog loses one such
+// ending first: choosing a saved game listed under "Uložené hry (*.txt)" overwrites that very
+// file. A name that is only ".txt" loses it too and comes back whole.
+QString MenoUlozenia(const QString& zvolene)
+{
+    const QLatin1String txt(".txt");
+    if (zvolene.endsWith(txt, Qt::CaseInsensitive))
+        return zvolene.chopped(txt.size());
+    return zvolene;
+}
+
 void TForm1::Button2Click()
 {
     if (!Plocha || !SaveDialog1.Execute(this))
         return;
-    Plocha->Save(SaveDialog1.FileName, KtoHra, Skore1, Skore2, Hraci, Sorvik);
+    Plocha->Save(MenoUlozenia(SaveDialog1.FileName), KtoHra, Skore1, Skore2, Hraci, Sorvik);
     ShowMessage(QStringLiteral("Uloženie prebehlo úspešne"));
 }
 

@@ -32,6 +32,16 @@ class Ulozenie(unittest.TestCase):
             self.assertIn("Uloženie prebehlo úspešne", [a.name for a in s.prvky("label")])
             s.klaves("Return")
             obsah, riadky = precitaj_hru(os.path.join(self.tmp.name, "partia.txt"))
+
+            # choosing the saved game itself replaces it; no "partia.txt.txt" appears
+            with open(os.path.join(self.tmp.name, "partia.txt"), "wb") as f:
+                f.write(b"stara hra\r\n")
+            s.klikni_prvok("push button", "Uložiť hru")
+            s.vyber_subor(os.path.join(self.tmp.name, "partia.txt"))
+            s.prvok("label", "Uloženie prebehlo úspešne")
+            s.klaves("Return")
+            self.assertEqual(os.listdir(self.tmp.name), ["partia.txt"])
+            self.assertEqual(precitaj_hru(os.path.join(self.tmp.name, "partia.txt"))[0], obsah)
         self.assertTrue(obsah.endswith(b"\r\n"))
         self.assertEqual(len(riadky), 48)
         self.assertNotIn(b"\n", b"".join(riadky))

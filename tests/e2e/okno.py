@@ -8,6 +8,8 @@ The game runs as the run command runs it: a copy of the program with the picture
 started from that folder. Cards are told apart by comparing a cell of the screenshot with the
 card-set strip and the card back the game itself read.
 """
+import ctypes
+import ctypes.util
 import os
 import shutil
 import signal
@@ -295,6 +297,33 @@ class Sedenie:
     def klaves(self, meno):
         self.xdotool("key", meno)
 
+    def poziadaj_zatvorit(self, okno=None):
+        """Asks a window to close as a window manager does for its close button or Alt+F4:
+        the client message WM_DELETE_WINDOW. The test's X server runs no window manager."""
+        x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.c_void_p]
+        x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        displej = x.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not displej:
+            raise AssertionError("no connection to the X server")
+        try:
+            udalost = _XUdalost()
+            sprava = udalost.xclient
+            sprava.type = 33  # ClientMessage
+            sprava.window = int(okno or self.okno)
+            sprava.message_type = x.XInternAtom(displej, b"WM_PROTOCOLS", 0)
+            sprava.format = 32
+            sprava.data[0] = x.XInternAtom(displej, b"WM_DELETE_WINDOW", 0)
+            x.XSendEvent(displej, sprava.window, 0, 0, ctypes.byref(udalost))
+            x.XFlush(displej)
+        finally:
+            x.XCloseDisplay(displej)
+
     # --- accessibility ---
 
     def aplikacia(self):
@@ -433,6 +462,17 @@ class Stol:
         tvar = self.otoc(a)
         b = b or druha_karta(volne, a, self.tvare)
         return a, b, self.otoc(b) == tvar
+
+
+class _XSprava(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XUdalost(ctypes.Union):
+    _fields_ = [("xclient", _XSprava), ("pad", ctypes.c_long * 24)]
 
 
 def _zbieraj(uzol, rola, najdene, hlbka=0):

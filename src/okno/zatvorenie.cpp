@@ -1,0 +1,65 @@
+#include "zatvorenie.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+xcb_atom_t Atom(xcb_connection_t* spojenie, const char* meno)
+{
+    const auto ziadost = xcb_intern_atom(spojenie, 0, uint16_t(std::strlen(meno)), meno);
+    const std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void*)> odpoved(
+        xcb_intern_atom_reply(spojenie, ziadost, nullptr), &std::free);
+    return odpoved ? odpoved->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+class TZatvorenie : public QObject, public QAbstractNativeEventFilter {
+public:
+    TZatvorenie(QWidget* okno, xcb_connection_t* spojenie)
+        : QObject(okno), okno_(okno), protokoly_(Atom(spojenie, "WM_PROTOCOLS")),
+          zatvor_(Atom(spojenie, "WM_DELETE_WINDOW"))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~TZatvorenie() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& druh, void* sprava, qintptr*) override
+    {
+        if (druh != "xcb_generic_event_t" || !okno_)
+            return false;
+        const auto* udalost = static_cast<const xcb_generic_event_t*>(sprava);
+        if ((udalost->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* k = static_cast<const xcb_client_message_event_t*>(sprava);
+        const bool zatvorenie = k->format == 32 && k->type == protokoly_ && protokoly_ != XCB_ATOM_NONE
+                                && k->data.data32[0] == zatvor_ && k->window == xcb_window_t(okno_->winId());
+        // Without a box the toolkit delivers the request itself.
+        if (zatvorenie && QApplication::activeModalWidget())
+            QTimer::singleShot(0, okno_, [okno = okno_] {
+                if (okno)
+                    okno->close();
+            });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> okno_;
+    xcb_atom_t protokoly_ = XCB_ATOM_NONE;
+    xcb_atom_t zatvor_ = XCB_ATOM_NONE;
+};
+} // namespace
+
+void PrijimajZatvorenie(QWidget* okno)
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        new TZatvorenie(okno, x11->connection());
+}
