@@ -41,6 +41,7 @@ private slots:
     void faceNamesFollowTheStripsContent();
     void turnAndPairAreAnnounced();
     void loadAnnouncesNoPair();
+    void noticesWaitAndKeepTheirOrder();
 
 private:
     void NovaHra(QAbstractButton* hraci, QAbstractButton* velkost);
@@ -317,13 +318,15 @@ void TestKlavesnica::faceNamesFollowTheStripsContent()
     QVERIFY(!Tabulka()->cellAt(b.y(), b.x())->text(QAccessible::Name).startsWith(QStringLiteral("karta")));
 }
 
-// What a reader is told as the game goes: a found pair, a change of turn, a move whose time
-// ran out, the end of the game.
+// What a reader is told as the game goes: a new game, every card turned by its face's name, the
+// pair compared, a change of turn, a move whose time ran out, the end of the game.
 void TestKlavesnica::turnAndPairAreAnnounced()
 {
     auto& ui = okno_->ui;
     QSignalSpy oznamy(okno_->findChild<TOznam*>(), &TOznam::Oznamene);
     const auto texty = [&] { return Texty(oznamy); };
+    // The fixture's strip is no card set of the game's: its faces are numbered.
+    const auto meno = [this](Miesto m) { return QStringLiteral("karta %1").arg(Karta(m).Oznacenie + 1); };
     NovaHra(ui.RadioButton2, ui.RadioButton6);
     const auto par = Par();
     Otoc(par.first);
@@ -331,13 +334,17 @@ void TestKlavesnica::turnAndPairAreAnnounced()
     const auto nepar = Nepar();
     Otoc(nepar.first);
     Otoc(nepar.second);
-    QCOMPARE(texty(), QStringList({QStringLiteral("Hráč 1 našiel pár, skóre 1."),
+    QCOMPARE(texty(), QStringList({QStringLiteral("Nová hra, na ťahu je Hráč 1"), meno(par.first), meno(par.second),
+                                   QStringLiteral("Hráč 1 našiel pár, skóre 1."), meno(nepar.first),
+                                   meno(nepar.second), QStringLiteral("Nie je to pár."),
                                    QStringLiteral("Na ťahu je Hráč 2")}));
     // Player 2 lets the time run out: the turn goes back at once.
-    Otoc(Nenajdene().front());
+    const Miesto prva = Nenajdene().front();
+    Otoc(prva);
     for (int i = 0; i < Interval; ++i)
         okno_->Timer1Timer();
-    QCOMPARE(texty(), QStringList({QStringLiteral("Čas vypršal, ťah prepadá."), QStringLiteral("Na ťahu je Hráč 1")}));
+    QCOMPARE(texty(), QStringList({meno(prva), QStringLiteral("Čas vypršal, ťah prepadá."),
+                                   QStringLiteral("Na ťahu je Hráč 1")}));
     while (Nenajdene().size() > 2) {
         const auto p = Par();
         Otoc(p.first);
@@ -347,11 +354,12 @@ void TestKlavesnica::turnAndPairAreAnnounced()
     const auto posledny = Par();
     Otoc(posledny.first);
     Otoc(posledny.second);
-    QCOMPARE(texty(), QStringList{QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené.")});
+    QCOMPARE(texty(), QStringList({meno(posledny.first), meno(posledny.second),
+                                   QStringLiteral("Hráč 1 našiel pár, skóre 10. Koniec hry, všetky páry sú nájdené.")}));
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
 }
 
-// A load tells whose turn it is when that changes, and never a pair: scores of 1 : 1 loaded
+// A load tells the game loaded and whose turn it is, and never a pair: scores of 1 : 1 loaded
 // over 0 : 0 are no pairs found.
 void TestKlavesnica::loadAnnouncesNoPair()
 {
@@ -370,7 +378,39 @@ void TestKlavesnica::loadAnnouncesNoPair()
     QCOMPARE(okno_->ui.Label6->text(), QStringLiteral("1"));
     QCOMPARE(udalosti.Vyber(), QStringList({QStringLiteral("nová"), QStringLiteral("ťah Hráč 2"),
                                             QStringLiteral("nahratá Hráč 2 1:1")}));
-    QCOMPARE(Texty(oznamy), QStringList{QStringLiteral("Na ťahu je Hráč 2")});
+    QCOMPARE(Texty(oznamy), QStringList({QStringLiteral("Nová hra, na ťahu je Hráč 1"), QStringLiteral("Na ťahu je Hráč 2"),
+                                         QStringLiteral("Nahraná hra, skóre 1 : 1, na ťahu je Hráč 2")}));
+}
+
+// Notices made at one moment reach a reader as one, in order; one made while the last is being
+// spoken waits for it, or for a key. Each is a notification of its own whose text stays, so a reader that is
+// behind still reads every one.
+void TestKlavesnica::noticesWaitAndKeepTheirOrder()
+{
+    auto* oznam = okno_->findChild<TOznam*>();
+    const auto spravy = [oznam] {
+        QStringList v;
+        for (TSprava* s : oznam->findChildren<TSprava*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(s);
+            if (i->role() == QAccessible::Notification && s->isVisible())
+                v << i->text(QAccessible::Name);
+        }
+        return v;
+    };
+    const auto posledna = [&] { return spravy().value(spravy().size() - 1); };
+    oznam->Oznam(QStringLiteral("Čas vypršal, ťah prepadá."));
+    oznam->Oznam(QStringLiteral("Na ťahu je Počítač"));
+    const QString spolu = QStringLiteral("Čas vypršal, ťah prepadá. Na ťahu je Počítač.");
+    QTRY_COMPARE(posledna(), spolu);
+    oznam->Oznam(QStringLiteral("Počítač otočil: Mamut, riadok 1, stĺpec 2"));
+    QTest::qWait(200);
+    QCOMPARE(posledna(), spolu);
+    QTRY_COMPARE_WITH_TIMEOUT(posledna(), QStringLiteral("Počítač otočil: Mamut, riadok 1, stĺpec 2."), 2000);
+    QCOMPARE(spravy().mid(spravy().size() - 2, 1), QStringList{spolu});
+    // A key cuts off a reader anyway: what waits goes at once.
+    oznam->Oznam(QStringLiteral("Na ťahu je Hráč 1"));
+    QTest::keyClick(okno_.get(), Qt::Key_Shift);
+    QTRY_COMPARE_WITH_TIMEOUT(posledna(), QStringLiteral("Na ťahu je Hráč 1."), 300);
 }
 
 QTEST_MAIN(TestKlavesnica)

@@ -16,6 +16,15 @@ public:
                             const QWidget* w) const override
     {
         BezStrany(cc, opt, [&](const QStyleOptionComplex* o) { QProxyStyle::drawComplexControl(cc, o, p, w); });
+        // The style draws no focus on a scroll bar; the slider reached by Tab shows it as the
+        // other controls do, only once the keyboard has moved the focus.
+        const State fokus = State_HasFocus | State_KeyboardFocusChange;
+        if (cc == CC_ScrollBar && w && (opt->state & fokus) == fokus) {
+            QStyleOptionFocusRect ram;
+            ram.initFrom(w);
+            ram.rect = opt->rect.adjusted(1, 1, -1, -1);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &ram, p, w);
+        }
     }
     SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, const QPoint& bod,
                                      const QWidget* w) const override

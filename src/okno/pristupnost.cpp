@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <memory>
+
 namespace {
 // The game's own strips by their SHA-256: the section of their faces' names.
 QHash<QByteArray, QString> OdtlackySad()
@@ -86,30 +88,30 @@ QString MenoKarty(const TUdalosti& hra, int x, int y)
     return MenoTvare(hra.Sada(), karta.Oznacenie);
 }
 
-TOznam::TOznam(QWidget* rodic) : QWidget(rodic)
+namespace {
+// A card as it turns: a player hears the face of the card they turned; the computer's card is
+// told with its place, so that a player can remember it as a sighted player would.
+QString OtocenaKarta(const TUdalosti& hra, TStrana strana, QPoint bunka, qint32 oznacenie)
 {
-    setObjectName(QStringLiteral("Oznam"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
+    const QString tvar = MenoTvare(hra.Sada(), oznacenie);
+    if (strana != TStrana::Pocitac)
+        return tvar;
+    return QStringLiteral("Počítač otočil: %1, riadok %2, stĺpec %3")
+        .arg(tvar)
+        .arg(bunka.y() + 1)
+        .arg(bunka.x() + 1);
 }
 
-void TOznam::Oznam(const QString& text)
+QString VyrovnanyPar(const TUdalosti& hra, TStrana strana, bool zhoda, qint32 skore)
 {
-    // Hidden and shown again, so that a reader that speaks notifications as they appear
-    // speaks this one too, even when its text is the same as the last one's.
-    const bool videny = isVisible();
-    if (videny)
-        hide();
-    text_ = text;
-    QAccessibleEvent meno(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&meno);
-    if (videny)
-        show();
-    QAccessibleEvent upozornenie(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&upozornenie);
-    emit Oznamene(text_);
+    if (!zhoda)
+        return QStringLiteral("Nie je to pár.");
+    QString text = Meno(strana) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
+    if (hra.Plocha() && hra.Plocha()->KoniecHry())
+        text += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
+    return text;
 }
+} // namespace
 
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
 {
@@ -118,16 +120,27 @@ void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
         if (oznam->window()->isVisible())
             oznam->Oznam(text);
     };
-    QObject::connect(hra, &TUdalosti::TahPresiel, oznam,
-                     [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
+    // The side last told on turn: a move that a time-out hands to the computer in a game of
+    // two is the computer's to the ear, though the game counts it as player 2's.
+    const auto naTahu = std::make_shared<TStrana>(TStrana::Hrac1);
+    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz, naTahu](TStrana strana, QPoint bunka, qint32 k) {
+        povedz(OtocenaKarta(*hra, *naTahu == TStrana::Pocitac ? *naTahu : strana, bunka, k));
+    });
     QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [hra, povedz](TStrana strana, bool zhoda, qint32 skore) {
-        if (!zhoda)
-            return;
-        QString text = Meno(strana) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
-        if (hra->Plocha() && hra->Plocha()->KoniecHry())
-            text += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
-        povedz(text);
+        povedz(VyrovnanyPar(*hra, strana, zhoda, skore));
+    });
+    QObject::connect(hra, &TUdalosti::TahPresiel, oznam, [povedz, naTahu](TStrana strana) {
+        *naTahu = strana;
+        povedz(QStringLiteral("Na ťahu je ") + Meno(strana));
     });
     QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
                      [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
+    QObject::connect(hra, &TUdalosti::HraZacala, oznam, [povedz, naTahu] {
+        *naTahu = TStrana::Hrac1;
+        povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1));
+    });
+    QObject::connect(hra, &TUdalosti::HraNahrana, oznam, [povedz, naTahu](TStrana strana, qint32 skore1, qint32 skore2) {
+        *naTahu = strana;
+        povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(skore1).arg(skore2).arg(Meno(strana)));
+    });
 }

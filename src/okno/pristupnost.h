@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class TImage;
@@ -22,24 +24,52 @@ QString MenoKarty(const TUdalosti& hra, int x, int y);
 // Makes the accessible interfaces of the board and of the notice known to Qt.
 void ZaregistrujPristupnost();
 
-// A notice for the screen reader; it has no pixels of its own. Each new text is shown to
-// assistive technology as a fresh notification.
+// Draws the focus in `okno` whenever it is activated, not only once a key has moved it.
+void UkazujFokus(QWidget* okno);
+
+class QAccessibleInterface;
+// The interface of a plain panel of the window or of a notice; null for any other object.
+QAccessibleInterface* PristupnostOkna(QObject* objekt);
+
+// The notices for a screen reader; they have no pixels of their own. A notice is spoken whole:
+// while one is being spoken the next ones wait, and those that waited are spoken together, in
+// the order they came, so none cuts off another and none is lost. A key, which cuts off a
+// reader anyway, ends the wait.
 class TOznam : public QWidget {
     Q_OBJECT
 public:
     explicit TOznam(QWidget* rodic);
     void Oznam(const QString& text);
-    const QString& Text() const { return text_; }
 
 signals:
+    // Each notice as it is asked for, before it waits its turn.
     void Oznamene(const QString& text);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void Vysli();
+
+    QStringList cakajuce_;
+    QTimer* hovori_ = new QTimer(this);  // runs while the last notice sent is being spoken
+};
+
+// One notice sent to assistive technology: a notification of its own whose text never changes,
+// so that a reader that gets to it late still reads what it said.
+class TSprava : public QWidget {
+    Q_OBJECT
+public:
+    TSprava(QWidget* rodic, const QString& text);
+    const QString& Text() const { return text_; }
 
 private:
     QString text_;
 };
 
-// Tells the game's events through `oznam` while its window is shown: whose turn it is, a found
-// pair (with the last one, the end of the game) and a move whose time ran out.
+// Tells the game's events through `oznam` while its window is shown: every card turned, the
+// pair compared (with the last one, the end of the game; its result is the message box's),
+// whose turn it is, a move whose time ran out, a new game and a loaded one.
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam);
 
 // Keeps the board's table up to date with the keyboard frame, redraws and the board's width.

@@ -273,24 +273,11 @@ void TPristupnaKarta::doAction(const QString& akcia)
     });
 }
 
-class TPristupnyOznam : public QAccessibleWidget {
-public:
-    explicit TPristupnyOznam(TOznam* oznam) : QAccessibleWidget(oznam, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<TOznam*>(widget())->Text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
 {
     if (auto* obrazok = qobject_cast<TImage*>(objekt))
         return new TPristupnaPlocha(obrazok);
-    if (auto* oznam = qobject_cast<TOznam*>(objekt))
-        return new TPristupnyOznam(oznam);
-    return nullptr;
+    return PristupnostOkna(objekt);
 }
 
 // Without a reader no cell is ever asked for, so keeping the table up to date costs nothing.

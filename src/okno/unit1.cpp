@@ -94,6 +94,9 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
 {
     Form1 = this;
     NastavPismo();
+    // Before the controls: one that reports a change while it is set up gets its accessible
+    // interface at once, from the factories known then.
+    ZaregistrujPristupnost();
     ui.setupUi(this);
     Timer1 = new TTimer(this);
     NastavVzhlad();

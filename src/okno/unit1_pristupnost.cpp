@@ -50,14 +50,17 @@ void Oznac(QLabel* nadpis, QLabel* hodnota)
 
 void TForm1::NastavPristupnost()
 {
-    ZaregistrujPristupnost();
     // By Tab only: a click on the board or the slider leaves the focus where it was, as before.
     ui.ScrollBar1->setFocusPolicy(Qt::TabFocus);
     ui.Image4->setFocusPolicy(Qt::TabFocus);
+    UkazujFokus(this);
+    // The title stays the stored layout's "Form1"; a reader names the window by the game.
+    setAccessibleName(QStringLiteral("Pexeso"));
     ui.ScrollBar1->installEventFilter(new TSmerSipok(ui.ScrollBar1));
     auto* klavesnica = new TKlavesnica(ui.Image4);
     PripojPristupnuPlochu(ui.Image4, klavesnica);
-    PripojOznamy(Udalosti, new TOznam(this));
+    auto* oznam = new TOznam(this);
+    PripojOznamy(Udalosti, oznam);
 
     const std::vector<TSlotSady> sloty = SlotySad();
     for (size_t i = 0; i < sloty.size(); ++i) {
@@ -74,6 +77,11 @@ void TForm1::NastavPristupnost()
     };
     urovenSlovom();
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, urovenSlovom);
+    // A reader speaks no change of a name, so the level a key or a click moves to is told as a
+    // notice; the position has moved already, the value not yet.
+    connect(ui.ScrollBar1, &QScrollBar::actionTriggered, oznam, [this, oznam] {
+        oznam->Oznam(QStringLiteral("Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->sliderPosition()));
+    });
     ui.ScrollBar1->setAccessibleDescription(QStringLiteral("Ľahká, Stredná alebo Ťažká; platí od novej hry"));
 
     ui.Button1->setAccessibleDescription(QStringLiteral("Začne novú hru so zvolenými možnosťami"));

@@ -12,8 +12,11 @@ class CasZaDialogom(unittest.TestCase):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
             s.klikni_prvok("radio button", "2 hráči")
-            s.prvok("scroll bar", "Obtiažnosť: Ľahká").queryValue().currentValue = 3
-            s.prvok("scroll bar", "Obtiažnosť: Ťažká")
+            # the slider's arrow on the right, twice: a step each
+            x, y, w, h = s.prvok("slider", "Obtiažnosť: Ľahká").queryComponent().getExtents(0)
+            for _ in range(2):
+                s.klikni(x + w - 4, y + h // 2)
+            s.prvok("slider", "Obtiažnosť: Ťažká")
             s.klikni_prvok("push button", "Nová hra")
             stol.cakaj_bunky(stol.bunky(), "rub")
             prva = (0, 0)

@@ -12,8 +12,7 @@ class Klavesnica(unittest.TestCase):
             # the card sets are named after what they show, the slider says its level
             for _, _, meno in okno.SADY:
                 s.prvok("radio button", meno)
-            posuvnik = s.prvok("scroll bar", "Obtiažnosť: Ľahká")
-            self.assertEqual(posuvnik.queryValue().currentValue, 1)
+            s.prvok("slider", "Obtiažnosť: Ľahká")
 
             # options by keys: focus starts on "1 hráč vs. PC"
             s.xdotool("windowfocus", "--sync", s.okno)
@@ -21,9 +20,9 @@ class Klavesnica(unittest.TestCase):
             s.klaves("Right")                                 # "2 hráči"
             s.klaves("Tab")                                   # the card sets
             s.klaves("Tab")                                   # the slider
-            s.cakaj_fokus("scroll bar", "Obtiažnosť: Ľahká")
+            s.cakaj_fokus("slider", "Obtiažnosť: Ľahká")
             s.klaves("Right")
-            s.cakaj_fokus("scroll bar", "Obtiažnosť: Stredná")
+            s.cakaj_fokus("slider", "Obtiažnosť: Stredná")
             s.klaves("Tab")                                   # the board size
             s.klaves("Tab")
             tabulka = nova_hra(s)

@@ -15,8 +15,8 @@ def nova_hra(s):
 class HraKlavesnicou:
     """Plays by remembering the names that the cells tell."""
 
-    def __init__(self, test, s, tabulka, pocitac=False):
-        self.test, self.s, self.tabulka, self.pocitac = test, s, tabulka, pocitac
+    def __init__(self, test, s, tabulka):
+        self.test, self.s, self.tabulka = test, s, tabulka
         self.mena = {}          # (column, row) -> the face's name seen there
         self.najdene = set()
         self.skore = {True: 0, False: 0}
@@ -24,8 +24,9 @@ class HraKlavesnicou:
         self.nezhody = 0
 
     def oznam(self):
+        """The last notice: each is a notification of its own, the newest last."""
         oznamy = self.s.prvky("notification")
-        return oznamy[0].name if oznamy else None
+        return oznamy[-1].name if oznamy else None
 
     def meno(self, bunka):
         return self.tabulka.queryTable().getAccessibleAt(bunka[1], bunka[0]).name
@@ -43,8 +44,6 @@ class HraKlavesnicou:
         bunky = [(c, r) for r in range(4) for c in range(5)]
         prvy = True
         while True:
-            if self.pocitac:  # the computer's pairs are found too
-                self.najdene |= {b for b in bunky if self.meno(b) == "nájdená"}
             if len(self.najdene) == len(bunky):
                 break
             volne = [b for b in bunky if b not in self.najdene]
@@ -63,18 +62,9 @@ class HraKlavesnicou:
             else:
                 self.mena[b] = druhe
                 self.nezhody += 1
-                if self.pocitac:
-                    # after the pause the computer is on turn, then the turn comes back; a
-                    # pair the computer finds at once replaces the turn notice before a poll
-                    # may see it, so its own notice counts as the computer's turn too
-                    okno.cakaj(lambda: (self.oznam() or "").startswith(
-                                   ("Na ťahu je Počítač", "Počítač našiel pár")),
-                               "the computer's turn")
-                    okno.cakaj(lambda: self.oznam() == "Na ťahu je Hráč 1" or self.s.prvky("alert"),
-                               "player 1's turn after the computer's", 30)
-                else:
-                    okno.cakaj(lambda: self.meno(a) == self.meno(b) == "rubom hore",
-                               "cards turned back")
-                    self.na_tahu = not self.na_tahu
-                    self.test.assertEqual(self.oznam(), "Na ťahu je " + okno.HRAC[self.na_tahu])
+                okno.cakaj(lambda: self.meno(a) == self.meno(b) == "rubom hore", "cards turned back")
+                self.na_tahu = not self.na_tahu
+                # notices close together are told as one
+                okno.cakaj(lambda: (self.oznam() or "").endswith("Na ťahu je %s." % okno.HRAC[self.na_tahu]),
+                           "the notice of the turn")
             self.s.cakaj_hodnotu("Na ťahu je", okno.HRAC[self.na_tahu])
