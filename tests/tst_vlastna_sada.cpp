@@ -330,7 +330,8 @@ void TestVlastnaSada::failedRenameLeavesStandardSet()
     const QString partner = Hracov() + QStringLiteral("/sorvik1@2x.bmp");
     QVERIFY(QFile::remove(partner));
     QVERIFY(QDir().mkpath(partner + QStringLiteral("/zavadza")));
-    QVERIFY_THROWS_EXCEPTION(vlastna::EChybaSady, vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 14, 5)));
+    QVERIFY_THROWS_EXCEPTION(vlastna::EChybaSady, vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1),
+                                                                    Sada(priecinok_->Cesta(QString()), 14, 5)));
     QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
     QCOMPARE(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)), QString());
     QCOMPARE(vlastna::MenaTvari(QStringLiteral("sorvik1.bmp")), QStringList());

@@ -64,11 +64,11 @@ struct TSada {
 TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const QImage& standard2x,
                const QStringList& standardneMena);
 
-// Writes the set as the slot of strip `pas` and preview `nahlad` in the player's folder, all or nothing: every file is written
-// in full to a temporary file first, and only then are they renamed into place, the strip
-// last. A failure while writing leaves the slot's earlier set whole and no temporary file
-// behind; a rename that fails after the first (only when the folder changes under the game)
-// leaves the standard set. EChybaSady says what failed.
+// Writes the set as the slot of strip `pas` and preview `nahlad` in the player's folder, all
+// or nothing: every file is written in full to a temporary file first, and only then are they
+// renamed into place, the strip last. A failure while writing leaves the slot's earlier set
+// whole and no temporary file behind; a rename that fails after the first (only when the
+// folder changes under the game) leaves the standard set. EChybaSady says what failed.
 void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah);
 // Removes the player's set of the slot, the strip first; the standard set shows again.
 void ZmazSadu(const QString& pas, const QString& nahlad);

@@ -1,8 +1,9 @@
 // The player's own photos as a card set, from the window. Each slot of the card-set table
-// (TForm1::SlotySad), its preview and its radio button, has a menu, opened by a right click, or by the Menu key or
-// Shift+F10 on the radio button: "Vlastné fotky…" makes a set of the slot from 10 to 18 photos
-// (vlastna_sada.h), "Pôvodné obrázky" (only while the slot holds one) removes it. The preview
-// changes at once; the board only at the next "Nová hra", as with any choice of card set.
+// (TForm1::SlotySad), its preview and its radio button, has a menu, opened by a right click,
+// or by the Menu key or Shift+F10 on the radio button: "Vlastné fotky…" makes a set of the slot
+// from 10 to 18 photos (vlastna_sada.h), "Pôvodné obrázky" (only while the slot holds one)
+// removes it. The preview changes at once; the board only at the next "Nová hra", as with any
+// choice of card set.
 #pragma once
 
 #include <QImage>
@@ -39,8 +40,8 @@ public:
     // Puts the menus on the window's card-set controls; the window owns the object.
     explicit TVlastneFotky(TForm1& okno);
 
-    // Slot `sada` is SadyKariet()[sada], counted from 0.
-    // The menu of slot `sada`, shown at `kde` on the screen; it goes when it closes.
+    // The menu of slot `sada` (SadyKariet()[sada], from 0), shown at `kde` on the screen; it
+    // goes when it closes.
     QMenu* Ponuka(int sada, QPoint kde);
     // "Vlastné fotky…" and "Pôvodné obrázky" of slot `sada`.
     void VlastneFotky(int sada);
