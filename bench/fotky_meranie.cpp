@@ -88,7 +88,8 @@ int Meraj(const QString& priecinok)
     std::vector<vlastna::TFotka> fotky;
     for (const QString& subor : vlastna::PoradieFotiek(subory))
         fotky.push_back(vlastna::NacitajFotku(subor));
-    vlastna::UlozSadu(1, vlastna::ZlozSadu(fotky, QImage(), QImage(), {}));
+    vlastna::UlozSadu(QStringLiteral("sorvik1.bmp"), QStringLiteral("nahlad1.bmp"),
+                      vlastna::ZlozSadu(fotky, QImage(), QImage(), {}));
     const double ms = stopky.nsecsElapsed() / 1e6;
     const long po = VmHWM();
     std::printf("fotky=%zu cas_ms=%.1f pamat_pred_kb=%ld pamat_po_kb=%ld pamat_navyse_kb=%ld\n",

@@ -43,6 +43,17 @@ private:
 };
 
 namespace {
+// Slot n's strip and preview as the window's card-set table names them.
+QString PasSlotu(int n)
+{
+    return QStringLiteral("sorvik%1.bmp").arg(n);
+}
+
+QString NahladSlotu(int n)
+{
+    return QStringLiteral(":/nahlad%1.bmp").arg(n);
+}
+
 QByteArray Precitaj(const QString& cesta)
 {
     QFile f(cesta);
@@ -194,10 +205,10 @@ void TestVlastnaSada::nameOrder()
 // sizes; the preview is the mosaic of the first four; the names follow the faces.
 void TestVlastnaSada::setIsWrittenAndFoundFirst()
 {
-    QVERIFY(!vlastna::JeVlastna(1));
-    vlastna::UlozSadu(1, Sada(priecinok_->Cesta(QString()), 12));
-    QVERIFY(vlastna::JeVlastna(1));
-    QVERIFY(!vlastna::JeVlastna(2));
+    QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 12));
+    QVERIFY(vlastna::JeVlastna(PasSlotu(1)));
+    QVERIFY(!vlastna::JeVlastna(PasSlotu(2)));
     QCOMPARE(Subory(Hracov()), QStringList({"nahlad1.bmp", "nahlad1@2x.bmp", "sorvik1.bmp",
                                              "sorvik1.txt", "sorvik1@2x.bmp"}));
     const QByteArray bmp = Precitaj(Hracov() + QStringLiteral("/sorvik1.bmp"));
@@ -218,7 +229,7 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
         QCOMPARE(Tvar(pas, k).pixel(50, 50), FarbaTvare(k));
         QCOMPARE(Tvar(pas2x.Obrazok, k, 200).pixel(100, 100), FarbaTvare(k));
     }
-    const QImage nahlad = rtl::NacitajBmp(vlastna::CestaNahladu(1));
+    const QImage nahlad = rtl::NacitajBmp(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)));
     QCOMPARE(nahlad.size(), QSize(100, 100));
     QCOMPARE(rtl::NacitajBmp(Hracov() + QStringLiteral("/nahlad1@2x.bmp")).size(), QSize(200, 200));
     for (int k = 0; k < 4; ++k)
@@ -284,7 +295,7 @@ void TestVlastnaSada::lookupOrder()
 // the earlier set stays byte for byte, and no temporary file is left.
 void TestVlastnaSada::failureWhileWritingKeepsEarlierSet()
 {
-    vlastna::UlozSadu(1, Sada(priecinok_->Cesta(QString()), 10));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10));
     const QStringList subory = Subory(Hracov());
     QList<QByteArray> predtym;
     for (const QString& s : subory)
@@ -299,7 +310,7 @@ void TestVlastnaSada::failureWhileWritingKeepsEarlierSet()
     setrlimit(RLIMIT_FSIZE, &mensi);
     bool zlyhal = false;
     try {
-        vlastna::UlozSadu(1, ina);
+        vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), ina);
     } catch (const vlastna::EChybaSady& e) {
         zlyhal = e.Message().startsWith(QStringLiteral("Vlastné karty sa nedajú zapísať do priečinka „"));
     }
@@ -315,13 +326,14 @@ void TestVlastnaSada::failureWhileWritingKeepsEarlierSet()
 // the slot holds the standard set, never a mixture, and no temporary file is left.
 void TestVlastnaSada::failedRenameLeavesStandardSet()
 {
-    vlastna::UlozSadu(1, Sada(priecinok_->Cesta(QString()), 10));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10));
     const QString partner = Hracov() + QStringLiteral("/sorvik1@2x.bmp");
     QVERIFY(QFile::remove(partner));
     QVERIFY(QDir().mkpath(partner + QStringLiteral("/zavadza")));
-    QVERIFY_THROWS_EXCEPTION(vlastna::EChybaSady, vlastna::UlozSadu(1, Sada(priecinok_->Cesta(QString()), 14, 5)));
-    QVERIFY(!vlastna::JeVlastna(1));
-    QCOMPARE(vlastna::CestaNahladu(1), QString());
+    QVERIFY_THROWS_EXCEPTION(vlastna::EChybaSady, vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1),
+                                                                    Sada(priecinok_->Cesta(QString()), 14, 5)));
+    QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
+    QCOMPARE(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)), QString());
     QCOMPARE(vlastna::MenaTvari(QStringLiteral("sorvik1.bmp")), QStringList());
     QCOMPARE(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")), QStringLiteral("sorvik1.bmp"));
     QCOMPARE(rtl::NacitajBmp(QStringLiteral("sorvik1.bmp")).pixel(50, 50), FarbaTvare(0));
@@ -331,23 +343,23 @@ void TestVlastnaSada::failedRenameLeavesStandardSet()
 
 void TestVlastnaSada::removingGivesStandardBack()
 {
-    vlastna::UlozSadu(1, Sada(priecinok_->Cesta(QString()), 10));
-    vlastna::UlozSadu(2, Sada(priecinok_->Cesta(QString()), 10));
-    vlastna::ZmazSadu(1);
-    QVERIFY(!vlastna::JeVlastna(1));
-    QVERIFY(vlastna::JeVlastna(2));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10));
+    vlastna::UlozSadu(PasSlotu(2), NahladSlotu(2), Sada(priecinok_->Cesta(QString()), 10));
+    vlastna::ZmazSadu(PasSlotu(1), NahladSlotu(1));
+    QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
+    QVERIFY(vlastna::JeVlastna(PasSlotu(2)));
     QCOMPARE(Subory(Hracov()), QStringList({"nahlad2.bmp", "nahlad2@2x.bmp", "sorvik2.bmp",
                                              "sorvik2.txt", "sorvik2@2x.bmp"}));
     QCOMPARE(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")), QStringLiteral("sorvik1.bmp"));
     // Removing a slot that holds no set of the player's changes nothing.
-    vlastna::ZmazSadu(3);
-    QVERIFY(vlastna::JeVlastna(2));
+    vlastna::ZmazSadu(PasSlotu(3), NahladSlotu(3));
+    QVERIFY(vlastna::JeVlastna(PasSlotu(2)));
 }
 
 // Line 5 still names sorvik1.bmp, and the load cuts the faces from the player's set.
 void TestVlastnaSada::savedGameLoadsWithPlayersSet()
 {
-    vlastna::UlozSadu(1, Sada(priecinok_->Cesta(QString()), 18));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 18));
     QImage podklad(902, 400, QImage::Format_RGB32);
     TCanvas canvas(podklad);
     {

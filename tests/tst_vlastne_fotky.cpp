@@ -40,7 +40,7 @@ private:
     TVlastneFotky* Fotky() const { return okno_->findChild<TVlastneFotky*>(); }
     // The menu that the control's right click, Menu key or Shift+F10 opened, and its items.
     QStringList Polozky(QWidget* ovladac, const QString& sposob);
-    // Runs an item of slot 1's menu as a click on it would.
+    // Runs an item of the first slot's menu as a click on it would.
     void Vyber(const QString& polozka, const QStringList& subory = {});
     QImage Nahlad(QLabel* l) const { return l->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 };
@@ -94,7 +94,7 @@ void TestVlastneFotky::Vyber(const QString& polozka, const QStringList& subory)
             return std::nullopt;
         return subory;
     });
-    QMenu* ponuka = Fotky()->Ponuka(1, okno_->mapToGlobal(QPoint(0, 0)));
+    QMenu* ponuka = Fotky()->Ponuka(0, okno_->mapToGlobal(QPoint(0, 0)));
     QAction* akcia = nullptr;
     for (QAction* a : ponuka->actions())
         if (a->text() == polozka)
@@ -269,7 +269,7 @@ void TestVlastneFotky::setIsThereAfterRestart()
 {
     const QImage nahlad = Nahlad(okno_->ui.Image2);
     SetNahradaVyberuFotiek([this] { return std::optional<QStringList>(UlozFotky(fotky_->path(), 10)); });
-    Fotky()->VlastneFotky(2);
+    Fotky()->VlastneFotky(1);
     const QImage novy = Nahlad(okno_->ui.Image2);
     okno_.reset();
     VynulujStav();

@@ -22,21 +22,6 @@
 
 namespace vlastna {
 
-QString MenoPasu(int sada)
-{
-    return QStringLiteral("sorvik%1.bmp").arg(sada);
-}
-
-QString MenoNahladu(int sada)
-{
-    return QStringLiteral("nahlad%1.bmp").arg(sada);
-}
-
-QString MenoMien(int sada)
-{
-    return QStringLiteral("sorvik%1.txt").arg(sada);
-}
-
 QStringList PoradieFotiek(QStringList subory)
 {
     QCollator poradie{QLocale(QLocale::Slovak, QLocale::Slovakia)};
@@ -223,46 +208,60 @@ void Odstran(const QString& cesta)
     if (::unlink(subor::Bajty(cesta).constData()) != 0 && errno != ENOENT)
         NedaSaZapisat(QFileInfo(cesta).path(), Chyba());
 }
+
+// The names of one slot's files in the player's folder.
+struct SuborySady {
+    QString Pas;
+    QString Nahlad;
+    QString Mena; // beside the strip, where MenaTvari looks for it
+};
+
+SuborySady Subory(const QString& pas, const QString& nahlad)
+{
+    const QString meno = QFileInfo(pas).fileName();
+    return {meno, QFileInfo(nahlad).fileName(), QFileInfo(meno).completeBaseName() + QStringLiteral(".txt")};
+}
 } // namespace
 
-void UlozSadu(int sada, const TSada& obsah)
+void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
 {
+    const SuborySady s = Subory(pas, nahlad);
     const QString priecinok = Priecinok();
     if (!QDir().mkpath(priecinok))
         NedaSaZapisat(priecinok, QStringLiteral("priečinok sa nedá vytvoriť"));
     Docasne docasne(priecinok);
     // The strip last: written last, renamed last.
-    docasne.Zapis(MenoNahladu(sada), Bmp24(obsah.Nahlad));
-    docasne.Zapis(MenoDvojnasobku(MenoNahladu(sada)), Bmp24(obsah.Nahlad2x));
-    docasne.Zapis(MenoMien(sada), (obsah.Mena.join(u'\n') + u'\n').toUtf8());
-    docasne.Zapis(MenoDvojnasobku(MenoPasu(sada)), Bmp24(obsah.Pas2x));
-    docasne.Zapis(MenoPasu(sada), Bmp24(obsah.Pas));
+    docasne.Zapis(s.Nahlad, Bmp24(obsah.Nahlad));
+    docasne.Zapis(MenoDvojnasobku(s.Nahlad), Bmp24(obsah.Nahlad2x));
+    docasne.Zapis(s.Mena, (obsah.Mena.join(u'\n') + u'\n').toUtf8());
+    docasne.Zapis(MenoDvojnasobku(s.Pas), Bmp24(obsah.Pas2x));
+    docasne.Zapis(s.Pas, Bmp24(obsah.Pas));
     // From here the slot holds no set of the player's until the new strip is in place.
-    Odstran(priecinok + u'/' + MenoPasu(sada));
+    Odstran(priecinok + u'/' + s.Pas);
     docasne.Premenuj();
 }
 
-void ZmazSadu(int sada)
+void ZmazSadu(const QString& pas, const QString& nahlad)
 {
+    const SuborySady s = Subory(pas, nahlad);
     const QString priecinok = Priecinok();
-    for (const QString& meno : {MenoPasu(sada), MenoDvojnasobku(MenoPasu(sada)), MenoNahladu(sada),
-                                MenoDvojnasobku(MenoNahladu(sada)), MenoMien(sada)})
+    for (const QString& meno : {s.Pas, MenoDvojnasobku(s.Pas), s.Nahlad, MenoDvojnasobku(s.Nahlad), s.Mena})
         Odstran(priecinok + u'/' + meno);
 }
 
-bool JeVlastna(int sada)
+bool JeVlastna(const QString& pas)
 {
     const QString priecinok = rtl::PriecinokHraca();
-    return !priecinok.isEmpty() && !rtl::NajdiVPriecinku(priecinok, MenoPasu(sada)).isEmpty();
+    return !priecinok.isEmpty() && !rtl::NajdiVPriecinku(priecinok, QFileInfo(pas).fileName()).isEmpty();
 }
 
-QString CestaNahladu(int sada)
+QString CestaNahladu(const QString& pas, const QString& nahlad)
 {
-    if (!JeVlastna(sada))
+    if (!JeVlastna(pas))
         return QString();
     const QString priecinok = rtl::PriecinokHraca();
-    const QString nahlad = rtl::NajdiVPriecinku(priecinok, MenoNahladu(sada));
-    return nahlad.isEmpty() ? QString() : priecinok + u'/' + nahlad;
+    const QString najdeny = rtl::NajdiVPriecinku(priecinok, QFileInfo(nahlad).fileName());
+    return najdeny.isEmpty() ? QString() : priecinok + u'/' + najdeny;
 }
 
 QStringList MenaTvari(const QString& sorvik)

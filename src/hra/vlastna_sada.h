@@ -1,10 +1,12 @@
 // A player's own card set, made in the game from photos. It takes the place of the standard set
-// of its slot (1 to 3) without touching that set: its files lie in the player's folder
-// (rtl::PriecinokHraca), which the picture lookup searches before the current folder.
-//   sorvikN.bmp     the strip: 18 faces of 100 x 100 side by side, 24-bit BMP
-//   sorvikN@2x.bmp  its double-size partner, 3600 x 200
-//   nahladN.bmp     the slot's preview, 100 x 100, and nahladN@2x.bmp, 200 x 200
-//   sorvikN.txt     the faces' names for a screen reader: UTF-8, one a line, face 0 first
+// of its slot without touching that set: its files lie in the player's folder
+// (rtl::PriecinokHraca), which the picture lookup searches before the current folder. They
+// bear the names of the slot's standard strip and preview, as the window's card-set table
+// gives them; only the file names count, so the preview ":/nahlad1.bmp" gives nahlad1.bmp.
+//   sorvik1.bmp     the strip: 18 faces of 100 x 100 side by side, 24-bit BMP
+//   sorvik1@2x.bmp  its double-size partner, 3600 x 200
+//   nahlad1.bmp     the slot's preview, 100 x 100, and nahlad1@2x.bmp, 200 x 200
+//   sorvik1.txt     the faces' names for a screen reader: UTF-8, one a line, face 0 first
 // The strip is the set's mark. It is renamed into place last and removed first, and the other
 // files count only beside it (the lookup finds a partner only beside its strip), so a set half
 // written or half removed is never taken for a set: a slot shows a whole set of the player's or
@@ -29,11 +31,6 @@ constexpr int kStrana = 100;
 class EChybaSady : public rtl::Exception {
     using Exception::Exception;
 };
-
-// The files of slot `sada` (1 to 3), without a folder.
-QString MenoPasu(int sada);    // sorvikN.bmp
-QString MenoNahladu(int sada); // nahladN.bmp
-QString MenoMien(int sada);    // sorvikN.txt
 
 // The photos in the order they become faces: by file name, letter case ignored and numbers by
 // their value ("foto2" before "foto10"); the first 18 when there are more.
@@ -67,18 +64,18 @@ struct TSada {
 TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const QImage& standard2x,
                const QStringList& standardneMena);
 
-// Writes the set as slot `sada` of the player's folder, all or nothing: every file is written
-// in full to a temporary file first, and only then are they renamed into place, the strip
-// last. A failure while writing leaves the slot's earlier set whole and no temporary file
-// behind; a rename that fails after the first (only when the folder changes under the game)
-// leaves the standard set. EChybaSady says what failed.
-void UlozSadu(int sada, const TSada& obsah);
-// Removes the player's set of slot `sada`, the strip first; the standard set shows again.
-void ZmazSadu(int sada);
-// The slot holds a set of the player's.
-bool JeVlastna(int sada);
+// Writes the set as the slot of strip `pas` and preview `nahlad` in the player's folder, all
+// or nothing: every file is written in full to a temporary file first, and only then are they
+// renamed into place, the strip last. A failure while writing leaves the slot's earlier set
+// whole and no temporary file behind; a rename that fails after the first (only when the
+// folder changes under the game) leaves the standard set. EChybaSady says what failed.
+void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah);
+// Removes the player's set of the slot, the strip first; the standard set shows again.
+void ZmazSadu(const QString& pas, const QString& nahlad);
+// The slot of strip `pas` holds a set of the player's.
+bool JeVlastna(const QString& pas);
 // The full name of the slot's own preview; empty when the slot holds no set of the player's.
-QString CestaNahladu(int sada);
+QString CestaNahladu(const QString& pas, const QString& nahlad);
 // The faces' names of the card-set file `sorvik` when the lookup finds it in the player's
 // folder; empty for any other.
 QStringList MenaTvari(const QString& sorvik);

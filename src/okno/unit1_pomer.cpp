@@ -4,6 +4,7 @@
 #include "unit1.h"
 
 #include "mierka.h"
+#include "sady_kariet.h"
 #include "vlastne_fotky.h"
 
 #include <QPixmap>
@@ -13,7 +14,7 @@ void TForm1::NastavNahlady()
     const qreal pomer = devicePixelRatioF();
     const std::vector<TSlotSady> sloty = SlotySad();
     for (size_t i = 0; i < sloty.size(); ++i)
-        sloty[i].Nahlad->setPixmap(QPixmap::fromImage(NahladSady(int(i) + 1, pomer)));
+        sloty[i].Nahlad->setPixmap(QPixmap::fromImage(NahladSady(SadyKariet()[i], pomer)));
 }
 
 // Image4 has already made its surface anew at the new ratio; the board's cards keep their

@@ -6,6 +6,7 @@
 #include "pauza.h"
 #include "priecinok.h"
 #include "pristupnost.h"
+#include "sady_kariet.h"
 #include "unit1.h"
 #include "vlastna_sada.h"
 
@@ -42,20 +43,20 @@ QString Obrazky(int pocet)
 }
 
 // The slot's standard strip lies in the current folder, beside the program's other pictures.
-QString StandardnyPas(int sada)
+QString StandardnyPas(const QString& pas)
 {
-    const QString nazov = rtl::NajdiVPriecinku(QStringLiteral("."), vlastna::MenoPasu(sada));
-    return QDir::current().absoluteFilePath(nazov.isEmpty() ? vlastna::MenoPasu(sada) : nazov);
+    const QString nazov = rtl::NajdiVPriecinku(QStringLiteral("."), pas);
+    return QDir::current().absoluteFilePath(nazov.isEmpty() ? pas : nazov);
 }
 
-vlastna::TSada ZlozZFotiek(int sada, const QStringList& subory)
+vlastna::TSada ZlozZFotiek(const QString& pas, const QStringList& subory)
 {
     std::vector<vlastna::TFotka> fotky;
     for (const QString& subor : subory)
         fotky.push_back(vlastna::NacitajFotku(subor));
     if (int(fotky.size()) >= vlastna::kNajviacFotiek)
         return vlastna::ZlozSadu(fotky, QImage(), QImage(), {});
-    const QString standard = StandardnyPas(sada);
+    const QString standard = StandardnyPas(pas);
     const TPas dvojity = NacitajPas(standard, 2);
     QStringList mena;
     for (int k = 0; k < vlastna::kNajviacFotiek; ++k)
@@ -95,9 +96,9 @@ void SetNahradaVyberuFotiek(std::function<std::optional<QStringList>()> nahrada)
     NahradaVyberu() = std::move(nahrada);
 }
 
-QImage NahladSady(int sada, qreal pomer)
+QImage NahladSady(const TSadaKariet& sada, qreal pomer)
 {
-    const QString vlastny = vlastna::CestaNahladu(sada);
+    const QString vlastny = vlastna::CestaNahladu(sada.Pas, sada.Nahlad);
     if (!vlastny.isEmpty()) {
         try {
             return ObrazokPrePomer(vlastny, pomer);
@@ -105,7 +106,7 @@ QImage NahladSady(int sada, qreal pomer)
             // A preview the player's folder spoilt is no reason to lose the window.
         }
     }
-    return ObrazokPrePomer(QStringLiteral(":/nahlad%1.bmp").arg(sada), pomer);
+    return ObrazokPrePomer(sada.Nahlad, pomer);
 }
 
 QString SpravaMaloFotiek(int pocet)
@@ -132,32 +133,27 @@ QString SpravaHotovo(int pocet)
 
 TVlastneFotky::TVlastneFotky(TForm1& okno) : QObject(&okno), okno_(okno)
 {
-    const Ui::TForm1& ui = okno_.ui;
-    int sada = 0;
-    for (QRadioButton* r : {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5}) {
-        mena_[sada++] = r->accessibleName();
-        r->installEventFilter(this);
+    const std::vector<TForm1::TSlotSady> sloty = okno_.SlotySad();
+    for (const TForm1::TSlotSady& slot : sloty) {
+        slot.Volba->installEventFilter(this);
+        slot.Nahlad->installEventFilter(this);
     }
-    for (QLabel* l : {ui.Image1, ui.Image2, ui.Image3})
-        l->installEventFilter(this);
     // Without the player's folder, one failed look at it is all the start pays.
     if (!QFileInfo::exists(rtl::PriecinokHraca()))
         return;
-    for (sada = 1; sada <= 3; ++sada)
-        if (vlastna::JeVlastna(sada))
+    for (int sada = 0; sada < int(sloty.size()); ++sada)
+        if (vlastna::JeVlastna(SadyKariet()[sada].Pas))
             UkazSadu(sada);
 }
 
+// The slot of the radio button or preview `objekt`; -1 for any other object.
 int TVlastneFotky::SadaOvladaca(QObject* objekt) const
 {
-    const Ui::TForm1& ui = okno_.ui;
-    if (objekt == ui.Image1 || objekt == ui.RadioButton3)
-        return 1;
-    if (objekt == ui.Image2 || objekt == ui.RadioButton4)
-        return 2;
-    if (objekt == ui.Image3 || objekt == ui.RadioButton5)
-        return 3;
-    return 0;
+    const std::vector<TForm1::TSlotSady> sloty = okno_.SlotySad();
+    for (int sada = 0; sada < int(sloty.size()); ++sada)
+        if (objekt == sloty[sada].Volba || objekt == sloty[sada].Nahlad)
+            return sada;
+    return -1;
 }
 
 // A right click and the Menu key come as a context-menu event; Shift+F10 as a plain key, which
@@ -165,9 +161,11 @@ int TVlastneFotky::SadaOvladaca(QObject* objekt) const
 // control, where the focus is.
 bool TVlastneFotky::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    if (udalost->type() != QEvent::ContextMenu && udalost->type() != QEvent::KeyPress)
+        return false;
     auto* ovladac = qobject_cast<QWidget*>(objekt);
     const int sada = SadaOvladaca(objekt);
-    if (!ovladac || sada == 0)
+    if (!ovladac || sada < 0)
         return false;
     const QPoint podOvladacom = ovladac->mapToGlobal(QPoint(0, ovladac->height()));
     if (udalost->type() == QEvent::ContextMenu) {
@@ -195,7 +193,7 @@ QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
     };
     ponuka->addAction(QStringLiteral("Vlastné fotky…"), this,
                       [this, sada, prikaz] { prikaz([this, sada] { VlastneFotky(sada); }); });
-    if (vlastna::JeVlastna(sada))
+    if (vlastna::JeVlastna(SadyKariet()[sada].Pas))
         ponuka->addAction(QStringLiteral("Pôvodné obrázky"), this,
                           [this, sada, prikaz] { prikaz([this, sada] { PovodneObrazky(sada); }); });
     ponuka->popup(kde);
@@ -212,9 +210,10 @@ void TVlastneFotky::VlastneFotky(int sada)
         return;
     }
     const QStringList vybrane = vlastna::PoradieFotiek(*subory);
+    const TSadaKariet& riadok = SadyKariet()[sada];
     try {
         const CakaciKurzor kurzor;
-        vlastna::UlozSadu(sada, ZlozZFotiek(sada, vybrane));
+        vlastna::UlozSadu(riadok.Pas, riadok.Nahlad, ZlozZFotiek(riadok.Pas, vybrane));
     } catch (const vlastna::EChybaSady& e) {
         ShowMessage(e.Message());
         return;
@@ -227,7 +226,7 @@ void TVlastneFotky::VlastneFotky(int sada)
 void TVlastneFotky::PovodneObrazky(int sada)
 {
     try {
-        vlastna::ZmazSadu(sada);
+        vlastna::ZmazSadu(SadyKariet()[sada].Pas, SadyKariet()[sada].Nahlad);
     } catch (const vlastna::EChybaSady& e) {
         ShowMessage(e.Message());
     }
@@ -238,12 +237,10 @@ void TVlastneFotky::PovodneObrazky(int sada)
 // The preview, and the name a screen reader gives the slot's picture and radio button.
 void TVlastneFotky::UkazSadu(int sada)
 {
-    const Ui::TForm1& ui = okno_.ui;
-    QLabel* const nahlady[] = {ui.Image1, ui.Image2, ui.Image3};
-    QRadioButton* const volby[] = {ui.RadioButton3, ui.RadioButton4, ui.RadioButton5};
-    QLabel* nahlad = nahlady[sada - 1];
-    nahlad->setPixmap(QPixmap::fromImage(NahladSady(sada, okno_.devicePixelRatioF())));
-    const QString meno = vlastna::JeVlastna(sada) ? QStringLiteral("Vlastné fotky") : mena_[sada - 1];
-    volby[sada - 1]->setAccessibleName(meno);
-    nahlad->setAccessibleName(meno);
+    const TForm1::TSlotSady slot = okno_.SlotySad()[sada];
+    const TSadaKariet& riadok = SadyKariet()[sada];
+    slot.Nahlad->setPixmap(QPixmap::fromImage(NahladSady(riadok, okno_.devicePixelRatioF())));
+    const QString meno = vlastna::JeVlastna(riadok.Pas) ? QStringLiteral("Vlastné fotky") : riadok.Meno;
+    slot.Volba->setAccessibleName(meno);
+    slot.Nahlad->setAccessibleName(meno);
 }

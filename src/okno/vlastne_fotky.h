@@ -1,8 +1,9 @@
-// The player's own photos as a card set, from the window. Each card-set picture (Image1-3) and
-// its radio button (RadioButton3-5) has a menu, opened by a right click, or by the Menu key or
-// Shift+F10 on the radio button: "Vlastné fotky…" makes a set of the slot from 10 to 18 photos
-// (vlastna_sada.h), "Pôvodné obrázky" (only while the slot holds one) removes it. The preview
-// changes at once; the board only at the next "Nová hra", as with any choice of card set.
+// The player's own photos as a card set, from the window. Each slot of the card-set table
+// (TForm1::SlotySad), its preview and its radio button, has a menu, opened by a right click,
+// or by the Menu key or Shift+F10 on the radio button: "Vlastné fotky…" makes a set of the slot
+// from 10 to 18 photos (vlastna_sada.h), "Pôvodné obrázky" (only while the slot holds one)
+// removes it. The preview changes at once; the board only at the next "Nová hra", as with any
+// choice of card set.
 #pragma once
 
 #include <QImage>
@@ -11,13 +12,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 
 class QMenu;
 class QWidget;
 class TForm1;
+struct TSadaKariet;
 
 // The file dialog for photos: several files, "Obrázky (...)" beside "Všetky súbory (*)", opening
 // where the save and load dialogs first open and then where photos were last chosen in this
@@ -25,9 +26,9 @@ class TForm1;
 std::optional<QStringList> VyberFotky(QWidget* rodic);
 void SetNahradaVyberuFotiek(std::function<std::optional<QStringList>()> nahrada);
 
-// The preview of card-set slot `sada` (1 to 3) at `pomer`: the player's own when the slot holds
-// a set of the player's and it can be read, else the one built in.
-QImage NahladSady(int sada, qreal pomer);
+// The preview of card set `sada` at `pomer`: the player's own when its slot holds a set of the
+// player's and it can be read, else the one built in.
+QImage NahladSady(const TSadaKariet& sada, qreal pomer);
 
 // The messages after too few photos were chosen, and after a set was made of `pocet`.
 QString SpravaMaloFotiek(int pocet);
@@ -39,7 +40,8 @@ public:
     // Puts the menus on the window's card-set controls; the window owns the object.
     explicit TVlastneFotky(TForm1& okno);
 
-    // The menu of slot `sada`, shown at `kde` on the screen; it goes when it closes.
+    // The menu of slot `sada` (SadyKariet()[sada], from 0), shown at `kde` on the screen; it
+    // goes when it closes.
     QMenu* Ponuka(int sada, QPoint kde);
     // "Vlastné fotky…" and "Pôvodné obrázky" of slot `sada`.
     void VlastneFotky(int sada);
@@ -57,5 +59,4 @@ private:
     int SadaOvladaca(QObject* objekt) const;
 
     TForm1& okno_;
-    std::array<QString, 3> mena_; // the accessible names of the standard sets
 };
