@@ -66,8 +66,12 @@ class OrcaHraci(unittest.TestCase):
         self.assertEqual(len(hrac.mena), len(set(hrac.mena)))
         self.assertLess(max(hrac.oneskorenia), 1.5)
         stlpec, riadok = sorted(hrac.najdene)[0]
-        hrac.chod((4, 3))
+        # Orca speaks only the focus a burst of moves ends on: the frame is heard away from the
+        # found card (and from where the last move left it) before it comes back.
+        medzi = next(x for x in [(4, 3), (3, 3), (2, 3)] if x not in (b, (stlpec, riadok)))
         z = len(self.o.vety)
+        hrac.chod(medzi)
+        z = self.o.cakaj_vetu("riadok %d, stĺpec %d" % (medzi[1] + 1, medzi[0] + 1), z)
         hrac.chod((stlpec, riadok))
         self.o.cakaj_vetu("nájdená", z)
         self.o.cakaj_vetu("riadok %d, stĺpec %d" % (riadok + 1, stlpec + 1), z)
