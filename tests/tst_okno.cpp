@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QPainter>
 #include <QtTest>
 
 class TestOkno : public TestOkna {
@@ -17,6 +18,7 @@ private slots:
     void layoutMatchesStoredGeometry_data();
     void layoutMatchesStoredGeometry();
     void previewBoardIsDrawnBeforeNarrowing();
+    void firstPaintNeedsNoSurface();
     void startUpWithoutPictures_data();
     void startUpWithoutPictures();
     void closingReleasesBoard();
@@ -146,6 +148,28 @@ void TestOkno::previewBoardIsDrawnBeforeNarrowing()
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 5; ++x)
             QCOMPARE(obrazok.pixel(100 * x + 50, 100 * y + 50), kFarbaPozadia);
+}
+
+// The window's first paint shows the preview board without making its surface; the first card
+// turned after it makes the surface, the board drawn before included.
+void TestOkno::firstPaintNeedsNoSurface()
+{
+    Priecinok priecinok;
+    TForm1 okno;
+    TImage* obraz = okno.ui.Image4;
+    QVERIFY(obraz->Canvas()->Odlozeny());
+    QImage prvy = obraz->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(obraz->Canvas()->Odlozeny());
+    Plocha->OtocKartu(2, 1);
+    QVERIFY(!obraz->Canvas()->Odlozeny());
+    QImage povrch = obraz->Obrazok().copy(obraz->rect());
+    QCOMPARE(povrch.pixel(50, 50), kFarbaPozadia);
+    QCOMPARE(povrch.pixel(250, 150), Plocha->Karta(2, 1).Bmp->pixel(50, 50));
+    QCOMPARE(obraz->grab().toImage().convertToFormat(QImage::Format_RGB32), povrch);
+    // Beyond the turned card, the first paint showed what the surface was made with.
+    for (QImage* i : {&prvy, &povrch})
+        QPainter(i).fillRect(TPlocha::Obdlznik(2, 1), Qt::black);
+    QCOMPARE(prvy, povrch);
 }
 
 void TestOkno::startUpWithoutPictures_data()

@@ -5,7 +5,11 @@
 #include "obrazok.h"
 #include "unit1.h"
 
+#include <QPainter>
 #include <QtTest>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 void Uloz(const QImage& obrazok, const QString& meno)
@@ -22,6 +26,21 @@ QRect Bunka2x(int x, int y)
 {
     return QRect(200 * x, 200 * y, 200, 200);
 }
+
+// What `kresli` paints as the window paints the board: on a black screen of `pomer`, with the
+// board's corner at (-7, 1), a fraction of a device pixel off the grid where the ratio is not
+// whole.
+QImage NaObrazovke(QSize velkost, qreal pomer, const std::function<void(QPainter&)>& kresli)
+{
+    QImage obrazovka(velkost * pomer, QImage::Format_RGB32);
+    obrazovka.setDevicePixelRatio(pomer);
+    obrazovka.fill(Qt::black);
+    QPainter p(&obrazovka);
+    p.translate(-7, 1);
+    kresli(p);
+    p.end();
+    return obrazovka;
+}
 } // namespace
 
 class TestOstrost : public TestOkna {
@@ -36,6 +55,9 @@ private slots:
     void ratioOneLeavesDoubleSizeAlone();
     void rectangleCoversWholePixels_data();
     void rectangleCoversWholePixels();
+    void waitingSurfaceKeepsEveryPixel_data();
+    void waitingSurfaceKeepsEveryPixel();
+    void neverShownSurfaceIsMadeInTime();
 };
 
 void TestOstrost::facesAndBackInDevicePixels_data()
@@ -170,6 +192,83 @@ void TestOstrost::rectangleCoversWholePixels()
             if (podklad.pixel(i, j) != farba.rgb())
                 QCOMPARE(QColor(podklad.pixel(i, j)), farba);
         }
+}
+
+void TestOstrost::waitingSurfaceKeepsEveryPixel_data()
+{
+    QTest::addColumn<qreal>("pomer");
+    QTest::addColumn<bool>("ukazany");
+    for (qreal pomer : {1.0, 1.5, 2.0, 2.5}) {
+        const QByteArray r = QByteArray::number(pomer);
+        QTest::newRow("ratio " + r + ", shown, then drawn on") << pomer << true;
+        QTest::newRow("ratio " + r + ", its pixels asked for") << pomer << false;
+    }
+}
+
+// A surface that waits to be made shows, and is then made with, the very pixels of one that
+// was drawn on from the start. At a ratio that is not whole the first paint makes it.
+void TestOstrost::waitingSurfaceKeepsEveryPixel()
+{
+    QFETCH(qreal, pomer);
+    QFETCH(bool, ukazany);
+    const QSize velkost(230, 130);
+    QImage tvar(QSize(100, 100) * pomer, QImage::Format_RGB32);
+    for (int y = 0; y < tvar.height(); ++y)
+        for (int x = 0; x < tvar.width(); ++x)
+            tvar.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    tvar.setDevicePixelRatio(pomer);
+    auto kresli = [&](TCanvas& c) {
+        c.Draw(10, 20, &tvar);
+        c.Draw(180, 90, &tvar); // reaches beyond the surface
+        c.Pen.Color = Qt::red;
+        c.Brush.Color = Qt::green;
+        c.Rectangle(5, 5, 60, 40);
+        c.Brush.Color = Qt::blue;
+        c.FillRect(QRect(100, 0, 30, 130));
+    };
+    QImage hned = TCanvas::BielyPovrch(velkost, pomer);
+    TCanvas priamy(hned);
+    kresli(priamy);
+    QImage povrch;
+    TCanvas cakajuci(povrch);
+    cakajuci.Odloz(velkost, pomer);
+    kresli(cakajuci);
+    QVERIFY(cakajuci.Odlozeny());
+    QCOMPARE(cakajuci.Pomer(), pomer);
+
+    if (ukazany) {
+        const QImage obrazovka = NaObrazovke(velkost, pomer, [&](QPainter& p) { cakajuci.Ukaz(p); });
+        QCOMPARE(obrazovka, NaObrazovke(velkost, pomer, [&](QPainter& p) { p.drawImage(0, 0, hned); }));
+        QCOMPARE(cakajuci.Odlozeny(), pomer == std::floor(pomer));
+        // The next drawing makes the surface, every drawing before it included.
+        priamy.FillRect(QRect(0, 0, 10, 10));
+        cakajuci.FillRect(QRect(0, 0, 10, 10));
+        QVERIFY(!cakajuci.Odlozeny());
+        QCOMPARE(povrch, hned);
+    } else {
+        QCOMPARE(cakajuci.Povrch(), hned);
+        QVERIFY(!cakajuci.Odlozeny());
+    }
+    QCOMPARE(povrch.devicePixelRatio(), pomer);
+}
+
+// A canvas no window ever shows does not note drawings without end: after a few hundred it makes
+// its surface, every drawing on it.
+void TestOstrost::neverShownSurfaceIsMadeInTime()
+{
+    QImage povrch;
+    TCanvas canvas(povrch);
+    canvas.Odloz(QSize(100, 100), 1);
+    for (int i = 0; i < 1000 && canvas.Odlozeny(); ++i) {
+        canvas.Brush.Color = QColor::fromRgb(qRgb(i % 256, 0, 0));
+        canvas.FillRect(QRect(i % 100, i / 100, 1, 1));
+    }
+    QVERIFY(!canvas.Odlozeny());
+    // Drawing i went to pixel (i mod 100, i div 100); the 257th made the surface.
+    QCOMPARE(povrch.pixel(99, 0), qRgb(99, 0, 0));
+    QCOMPARE(povrch.pixel(55, 2), qRgb(255, 0, 0));
+    QCOMPARE(povrch.pixel(56, 2), qRgb(0, 0, 0));
+    QCOMPARE(povrch.pixel(57, 2), qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(TestOstrost)

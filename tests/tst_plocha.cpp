@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "hraunit.h"
+#include "mierka.h"
 #include "rtl.h"
 
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
     void newBoard();
     void cutNumbersPairsInReadingOrder();
     void shortOrLowStripIsNoFailure();
+    void facesReadTheStripWithoutWritingIt();
     void redrawShowsBacksAndWhiteSquares();
     void redrawReadsCardBackEveryTime();
     void failingCreateLeavesNothing_data();
@@ -108,6 +110,21 @@ void TestPlocha::shortOrLowStripIsNoFailure()
             QCOMPARE(bunka.Bmp->pixel(50, 10), hore);
             QCOMPARE(bunka.Bmp->pixel(50, 80), qRgb(0, 0, 0));
         }
+}
+
+// The faces of a set are the strip's own pixels, not copies of them; one that is drawn on
+// becomes a face of its own and leaves the strip, and every face cut from it later, as it was.
+void TestPlocha::facesReadTheStripWithoutWritingIt()
+{
+    Priecinok priecinok;
+    const TPas pas = NacitajPas(QStringLiteral("sorvik1.bmp"), 1);
+    const auto prva = TvarKarty(pas, 0, 1);
+    const auto druha = TvarKarty(pas, 1, 1);
+    QCOMPARE(druha->constBits() - prva->constBits(), 100 * 4);
+    prva->setPixel(0, 0, qRgb(1, 2, 3));
+    QCOMPARE(prva->pixel(0, 0), qRgb(1, 2, 3));
+    QCOMPARE(pas.Obrazok.pixel(0, 0), FarbaTvare(0));
+    QCOMPARE(TvarKarty(pas, 0, 1)->pixel(0, 0), FarbaTvare(0));
 }
 
 void TestPlocha::redrawShowsBacksAndWhiteSquares()

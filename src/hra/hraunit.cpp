@@ -13,14 +13,27 @@ QString SuborRubu()
 {
     return QStringLiteral("pozadie.bmp");
 }
+
+// The face `r` of the strip `obrazok`. One that lies wholly inside the strip reads the strip's
+// own pixels, read-only, and keeps them alive: the faces of a card set then cost no memory of
+// their own. Qt copies such a face before anything could write to it, as it does to give it a
+// ratio other than 1.
+QImage Vyrez(const QImage& obrazok, const QRect& r)
+{
+    const QImage pas = obrazok.convertToFormat(QImage::Format_RGB32);
+    if (!pas.rect().contains(r))
+        return pas.copy(r);
+    auto* drzitel = new QImage(pas);
+    return QImage(drzitel->constScanLine(r.y()) + r.x() * 4, r.width(), r.height(), drzitel->bytesPerLine(),
+                  QImage::Format_RGB32, [](void* d) { delete static_cast<QImage*>(d); }, drzitel);
+}
 } // namespace
 
 std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer)
 {
     const int strana = VelkostKarty * pas.Mierka;
     return std::make_unique<TBitmap>(
-        NaPomer(pas.Obrazok.convertToFormat(QImage::Format_RGB32).copy(strana * k, 0, strana, strana),
-                QSize(VelkostKarty, VelkostKarty), pomer));
+        NaPomer(Vyrez(pas.Obrazok, QRect(strana * k, 0, strana, strana)), QSize(VelkostKarty, VelkostKarty), pomer));
 }
 
 std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)

@@ -5,14 +5,21 @@
 
 #include <cmath>
 
+// The surface waits until it is needed (TCanvas::Odloz): the board drawn before the first frame
+// goes straight onto the screen.
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
-        povrch_ = TCanvas::BielyPovrch(size(), devicePixelRatioF());
         canvas_ = std::make_unique<TCanvas>(povrch_);
+        canvas_->Odloz(size(), devicePixelRatioF());
         canvas_->PriZmene = [this] { update(); };
     }
     return canvas_.get();
+}
+
+const QImage& TImage::Obrazok() const
+{
+    return canvas_ ? canvas_->Povrch() : povrch_;
 }
 
 namespace {
@@ -32,7 +39,7 @@ bool TImage::event(QEvent* udalost)
 {
     const bool vysledok = QWidget::event(udalost);
     if (MozeZmenitPomer(udalost->type()) && canvas_ && canvas_->Pomer() != devicePixelRatioF()) {
-        canvas_->Nahrad(TCanvas::BielyPovrch(povrch_.deviceIndependentSize().toSize(), devicePixelRatioF()));
+        canvas_->Nahrad(TCanvas::BielyPovrch(Obrazok().deviceIndependentSize().toSize(), devicePixelRatioF()));
         emit PomerZmeneny();
     }
     return vysledok;
@@ -40,8 +47,9 @@ bool TImage::event(QEvent* udalost)
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (!povrch_.isNull())
-        QPainter(this).drawImage(0, 0, povrch_);
+    QPainter p(this);
+    if (canvas_)
+        canvas_->Ukaz(p);
 }
 
 namespace {

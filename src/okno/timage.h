@@ -19,8 +19,9 @@ public:
 
     TCanvas* Canvas();
     void SetWidth(int sirka) { resize(sirka, height()); }
-    // The surface as the board drew it; empty before the canvas is first fetched.
-    const QImage& Obrazok() const { return povrch_; }
+    // The surface as the board drew it, made now if it waits; empty before the canvas is first
+    // fetched.
+    const QImage& Obrazok() const;
 
 signals:
     // The button that changed, the buttons held (the left one included on its own press),
