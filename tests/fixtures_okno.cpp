@@ -77,7 +77,7 @@ void TestOkna::cleanup()
     SetShowMessage({});
     SetChybovaSprava({});
     okno::NastavPauzu({});
-    rtl::SetTickSource({});
+    rtl::NastavZdrojTikov({});
     TFileDialog::SetNahrada({});
     VynulujStav();
 }

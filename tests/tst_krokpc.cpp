@@ -102,7 +102,7 @@ void TestKrokPC::init()
     TestOkna::init();
     pauzyPC_.clear();
     tik_ = 0;
-    rtl::SetTickSource([this] { return ++tik_; });
+    rtl::NastavZdrojTikov([this] { return ++tik_; });
     okno::NastavPauzu([this](int ms) {
         pauzyPC_ << Pauza{ms, okno_->ui.Label8->text(), Plocha->PocetOtocenych(),
                         Plocha->PocetNajdenych(), ObrazSedi(okno_->ui.Image4->Obrazok())};

@@ -17,7 +17,7 @@ QRgb Pixel(const QImage& obrazok, int x, int y, int dx = 50, int dy = 50)
 class TestPlocha : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rtl::SetTickSource({}); }
+    void init() { rtl::NastavZdrojTikov({}); }
     void newBoard_data();
     void newBoard();
     void cutNumbersPairsInReadingOrder();
@@ -205,7 +205,7 @@ void TestPlocha::failingCreateLeavesNothing()
 void TestPlocha::sameTickSameLayout()
 {
     Priecinok priecinok;
-    rtl::SetTickSource([] { return 4242u; });
+    rtl::NastavZdrojTikov([] { return 4242u; });
     QImage podklad = NovyPodklad();
     TCanvas canvas(podklad);
     TPlocha prva(9, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"));

@@ -84,7 +84,7 @@ class TestPocitac : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { rtl::SetTickSource({}); }
+    void cleanup() { rtl::NastavZdrojTikov({}); }
     void sameTickSameDraws_data();
     void sameTickSameDraws();
     void idWindowByLevel_data();
@@ -107,7 +107,7 @@ private:
 void TestPocitac::init()
 {
     tik_ = 0;
-    rtl::SetTickSource([this] { return ++tik_; });
+    rtl::NastavZdrojTikov([this] { return ++tik_; });
 }
 
 void TestPocitac::sameTickSameDraws_data()
@@ -140,7 +140,7 @@ void TestPocitac::sameTickSameDraws()
     for (int opakovanie = 0; opakovanie < 2; ++opakovanie)
         for (int k = 0; k < Tiky().size(); ++k) {
             const quint32 tik = Tiky()[k];
-            rtl::SetTickSource([tik] { return tik; });
+            rtl::NastavZdrojTikov([tik] { return tik; });
             s.Zakry();
             s.plocha.Pocitac();
             QCOMPARE(s.Hore(), tahy[k]);
@@ -336,7 +336,7 @@ void TestPocitac::secondCardSpreadsEvenlyAtLevel1()
 // turns on a full 9-column board at level 1 agree by chance about once in 630^7.
 void TestPocitac::realClockVariesTheMoves()
 {
-    rtl::SetTickSource({});
+    rtl::NastavZdrojTikov({});
     Stol s(9, 1);
     s.Nechaj(Rozsah(0, 35));
     std::set<QList<int>> tahy;

@@ -128,7 +128,7 @@ qint32 Random(qint32 n)
     return std::uniform_int_distribution<qint32>(0, n - 1)(Generator());
 }
 
-void SetTickSource(std::function<quint32()> zdroj)
+void NastavZdrojTikov(std::function<quint32()> zdroj)
 {
     ZdrojTikov() = std::move(zdroj);
 }

@@ -65,6 +65,6 @@ QString BoolToStr(bool hodnota);
 void Randomize();
 qint32 Random(qint32 n);
 // Tests replace the tick count that Randomize reads; an empty function restores the clock.
-void SetTickSource(std::function<quint32()> zdroj);
+void NastavZdrojTikov(std::function<quint32()> zdroj);
 
 } // namespace rtl
