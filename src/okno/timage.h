@@ -1,6 +1,7 @@
 // The board image: a drawing surface that keeps what the board paints on it and shows it
-// unscaled from its top-left corner. The surface is made at the widget's size the first time
-// the canvas is fetched and keeps that size; narrowing the widget only shows less of it.
+// unscaled from its top-left corner. The surface takes the widget's size the first time the
+// canvas is fetched, is made when first needed, and keeps that size; narrowing the widget only
+// shows less of it.
 // It holds the device pixels of the screen the window is on; when the window moves to a screen
 // of another ratio, the surface is made anew, white, and PomerZmeneny asks for a redraw.
 #pragma once
