@@ -10,13 +10,7 @@ cd "$(dirname "$0")/.."
 pomer=${1:-1}
 bench/postav.sh
 
-vysledky=$(mktemp -d)
-exec 3< <(Xvfb -displayfd 4 -screen 0 $((1280 * pomer))x$((800 * pomer))x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
-read -r _ xvfb <&3
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$vysledky"' EXIT
-read -t 10 -r cislo <&3
-export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+obrazovka=$((1280 * pomer))x$((800 * pomer)) . bench/obrazovka.sh
 if ((pomer != 1)); then export QT_SCALE_FACTOR=$pomer; fi
 
 # Runs a program under callgrind for $1 seconds (the window is idle well before), then ends it;

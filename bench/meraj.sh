@@ -15,13 +15,7 @@ case ${2:-} in
 esac
 bench/postav.sh
 
-vysledky=$(mktemp -d)
-exec 3< <(Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp -noreset 4>&1 2>/dev/null & echo "pid $!"; wait)
-read -r _ xvfb <&3
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$vysledky"' EXIT
-read -t 10 -r cislo <&3
-export DISPLAY=:$cislo XDG_RUNTIME_DIR=$vysledky
-unset QT_QPA_PLATFORM
+. bench/obrazovka.sh
 
 for i in $(seq "$n"); do
   (cd build-meranie && ../build-bench/meraj $hra ./project1) >>"$vysledky/hra"
