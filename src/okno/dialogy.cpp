@@ -1,5 +1,5 @@
 #include "dialogy.h"
-#include "pauza.h"
+#include "dvere.h"
 #include "priecinok.h"
 #include "ttimer.h"
 
@@ -38,17 +38,11 @@ QString& PoslednyPriecinok()
     static QString p;
     return p;
 }
-// Held by every box and dialog of the game while it is open: no command of the window runs
-// under it, and the move clock stands still.
-struct OtvorenyBox {
-    okno::Obsluha obsluha;
-    TZastavenieCasu cas;
-};
 } // namespace
 
 void ShowMessage(const QString& text)
 {
-    const OtvorenyBox otvoreny;
+    const okno::Dvere dvere;
     if (const auto& f = NahradaSpravy()) {
         f(text);
         return;
@@ -57,7 +51,7 @@ void ShowMessage(const QString& text)
                     QMessageBox::Ok, HlavneOkno());
     // Texts may quote a file; markup in them is shown as it stands, never rendered or fetched.
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    okno::Otvor(box);
 }
 
 void SetShowMessage(std::function<void(const QString&)> nahrada)
@@ -67,7 +61,7 @@ void SetShowMessage(std::function<void(const QString&)> nahrada)
 
 bool TFileDialog::Execute(QWidget* rodic)
 {
-    const OtvorenyBox otvoreny;
+    const okno::Dvere dvere;
     std::optional<QString> meno;
     if (const auto& f = NahradaDialogu()) {
         meno = f(druh_);
@@ -82,7 +76,7 @@ bool TFileDialog::Execute(QWidget* rodic)
                                QStringLiteral("Všetky súbory (*)")});
         dialog.setDirectory(PoslednyPriecinok().isEmpty() ? PociatocnyPriecinok()
                                                           : PoslednyPriecinok());
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        if (okno::Otvor(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             meno = dialog.selectedFiles().constFirst();
             PoslednyPriecinok() = QFileInfo(*meno).absolutePath();
         }
@@ -109,7 +103,7 @@ QString TextChyby(const QString& sprava)
 
 void ChybovaSprava(const QString& sprava)
 {
-    const OtvorenyBox otvoreny;
+    const okno::Dvere dvere;
     if (const auto& f = NahradaChyby()) {
         f(sprava);
         return;
@@ -126,7 +120,7 @@ void ChybovaSprava(const QString& sprava)
     // Escape and the title bar's close act as OK: only a deliberate press of Cancel throws the
     // game in play away.
     box.setEscapeButton(ok);
-    box.exec();
+    okno::Otvor(box);
     if (box.clickedButton() == zrus)
         std::_Exit(EXIT_FAILURE);
 }

@@ -1,6 +1,7 @@
 #include "klavesnica.h"
 
 #include "hraunit.h"
+#include "brana.h"
 #include "pauza.h"
 #include "rtl.h"
 #include "timage.h"

@@ -1,11 +1,9 @@
 #include "pauza.h"
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
+#include "brana.h"
 
-#include <utility>
-#include <vector>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace okno {
 
@@ -16,20 +14,6 @@ std::function<void(int)>& NahradnaPauza()
     return pauza;
 }
 int hlbkaPauzy = 0;
-int obsluhy = 0;
-std::vector<std::pair<QPointer<QObject>, std::function<void()>>> poPauze;
-
-// What waited runs from the event loop, in the order it came, once nothing is running.
-void UvolniCakajuce()
-{
-    if (Zaneprazdnene())
-        return;
-    auto cakajuce = std::move(poPauze);
-    poPauze.clear();
-    for (auto& [kontext, co] : cakajuce)
-        if (kontext)
-            QTimer::singleShot(0, kontext, co);
-}
 } // namespace
 
 void Pauza(int ms)
@@ -56,43 +40,6 @@ void NastavPauzu(std::function<void(int)> pauza)
 bool PauzaBezi()
 {
     return hlbkaPauzy > 0;
-}
-
-Obsluha::Obsluha()
-{
-    ++obsluhy;
-}
-
-Obsluha::~Obsluha()
-{
-    --obsluhy;
-    UvolniCakajuce();
-}
-
-bool Zaneprazdnene()
-{
-    return hlbkaPauzy > 0 || obsluhy > 0;
-}
-
-void PoPauze(QObject* kontext, std::function<void()> co)
-{
-    if (Zaneprazdnene())
-        poPauze.emplace_back(kontext, std::move(co));
-    else
-        QTimer::singleShot(0, kontext, std::move(co));
-}
-
-void MimoPauzy(QObject* kontext, std::function<void()> co)
-{
-    if (!Zaneprazdnene()) {
-        co();
-        return;
-    }
-    QPointer<QObject> strazca(kontext);
-    PoPauze(kontext, [strazca, co = std::move(co)]() mutable {
-        if (strazca)
-            MimoPauzy(strazca, std::move(co));
-    });
 }
 
 } // namespace okno

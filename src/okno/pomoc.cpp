@@ -1,6 +1,7 @@
 #include "pomoc.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -40,6 +41,17 @@ TPomoc::TPomoc(QWidget* rodic) : QDialog(rodic)
 QString TPomoc::Text() const
 {
     return text_->toPlainText();
+}
+
+void TPomoc::changeEvent(QEvent* udalost)
+{
+    QDialog::changeEvent(udalost);
+    if (udalost->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && !cas_)
+        cas_.emplace();
+    else if (!isActiveWindow())
+        cas_.reset();
 }
 
 void TPomoc::Ukaz()

@@ -4,7 +4,7 @@
 #include "hraunit.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
-#include "pauza.h"
+#include "brana.h"
 #include "rtl.h"
 #include "timage.h"
 #include "udalosti.h"

@@ -1,5 +1,6 @@
 #include "ttimer.h"
 
+#include "brana.h"
 #include "pauza.h"
 #include "rtl.h"
 

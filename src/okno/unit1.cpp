@@ -172,7 +172,7 @@ void TForm1::PripojUdalosti()
             });
     connect(ui.Image4, &TImage::PomerZmeneny, this, [this] { Chran([this] { ZmenaPomeru(); }); });
     connect(Timer1, &TTimer::OnTimer, this, [this] {
-        const okno::Obsluha obsluha;
+        const okno::Brana brana;
         Chran([this] { Timer1Timer(); });
     });
 }
@@ -181,10 +181,7 @@ void TForm1::PripojUdalosti()
 // (its boxes included) and then runs in the order it came; a failure ends in the error report.
 void TForm1::Prikaz(std::function<void()> handler)
 {
-    okno::MimoPauzy(this, [handler = std::move(handler)] {
-        const okno::Obsluha obsluha;
-        Chran(handler);
-    });
+    okno::Prikaz(this, std::move(handler));
 }
 
 // Both panels are aligned to the right edge: Panel1 takes its 200 pixels, Panel2 the 910 to

@@ -23,6 +23,7 @@
 
 #include "dialogy.h"
 #include "hraunit.h"
+#include "brana.h"
 #include "pauza.h"
 #include "sady_kariet.h"
 #include "ttimer.h"

@@ -3,7 +3,7 @@
 #include "dialogy.h"
 #include "mierka.h"
 #include "obrazok.h"
-#include "pauza.h"
+#include "dvere.h"
 #include "priecinok.h"
 #include "pristupnost.h"
 #include "sady_kariet.h"
@@ -85,7 +85,7 @@ std::optional<QStringList> VyberFotky(QWidget* rodic)
                            QStringLiteral("Všetky súbory (*)")});
     dialog.setDirectory(PoslednyPriecinokFotiek().isEmpty() ? PociatocnyPriecinok()
                                                             : PoslednyPriecinokFotiek());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (okno::Otvor(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     PoslednyPriecinokFotiek() = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
     return dialog.selectedFiles();
@@ -187,16 +187,12 @@ QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
 {
     auto* ponuka = new QMenu(&okno_);
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
-    // The commands wait out a pause after a pair, as every command of the window does.
-    const auto prikaz = [this](std::function<void()> co) {
-        okno::MimoPauzy(this, [co = std::move(co)] { Chran(co); });
-    };
     ponuka->addAction(QStringLiteral("Vlastné fotky…"), this,
-                      [this, sada, prikaz] { prikaz([this, sada] { VlastneFotky(sada); }); });
+                      [this, sada] { okno::Prikaz(this, [this, sada] { VlastneFotky(sada); }); });
     if (vlastna::JeVlastna(SadyKariet()[sada].Pas))
         ponuka->addAction(QStringLiteral("Pôvodné obrázky"), this,
-                          [this, sada, prikaz] { prikaz([this, sada] { PovodneObrazky(sada); }); });
-    ponuka->popup(kde);
+                          [this, sada] { okno::Prikaz(this, [this, sada] { PovodneObrazky(sada); }); });
+    okno::Otvor(*ponuka, kde);
     return ponuka;
 }
 
