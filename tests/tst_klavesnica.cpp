@@ -1,6 +1,7 @@
 // The game by keyboard and by screen reader, offscreen: keys do what clicks do, and the
 // accessible tree tells every card, control and turn.
 #include "fixtures_okno.h"
+#include "mena_kariet.h"
 #include "klavesnica.h"
 #include "pristupnost.h"
 #include "ulozena_hra.h"

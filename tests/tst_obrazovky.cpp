@@ -2,9 +2,13 @@
 // platform with nine screens, data/obrazovky.json): the board is drawn again at each ratio, with
 // the same cards in the same states, and its first frame shows the pixels its surface holds.
 #include "fixtures_okno.h"
+#include "fotky.h"
+#include "mena_kariet.h"
+#include "pristupnost.h"
 #include "rtl.h"
 #include "unit1.h"
 
+#include <QFile>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -32,6 +36,7 @@ public:
 
 private slots:
     void redrawnAtTheNewRatio();
+    void gameKeepsItsSetAcrossRatios();
     void firstFrameShowsTheSurface_data();
     void firstFrameShowsTheSurface();
 };
@@ -95,6 +100,50 @@ void TestObrazovky::redrawnAtTheNewRatio()
     QCOMPARE(okno.ui.Image4->Obrazok(), predtym);
     QCOMPARE(okno.ui.Image1->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(okno.ui.Image1->pixmap().size(), QSize(100, 100));
+    QCOMPARE(chyby_, QStringList());
+}
+
+// Another card set written over the game's strip while the game runs (a set of the player's
+// made meanwhile) reaches neither the faces, at any ratio, nor the names a reader hears; the
+// next "Nová hra" deals from it.
+void TestObrazovky::gameKeepsItsSetAcrossRatios()
+{
+    QScreen* const obrazovky[] = {Obrazovka(1), Obrazovka(2)};
+    QVERIFY(obrazovky[0] && obrazovky[1]);
+    Priecinok priecinok;
+    const auto kopiruj = [](const char* odkial, const QString& kam) {
+        QFile::remove(kam);
+        return QFile::copy(QStringLiteral(PEXESO_OBRAZKY) + QLatin1String(odkial), kam);
+    };
+    QVERIFY(kopiruj("sorvik3.bmp", QStringLiteral("sorvik1.bmp")));
+    TForm1 okno;
+    okno.setScreen(obrazovky[0]);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.ui.RadioButton2->setChecked(true);
+    okno.Button1Click();
+    QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, Stred(QPoint(0, 0)));
+    QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, Stred(QPoint(0, 0)));
+    const QString meno = MenoKarty(*okno.Udalosti, 0, 0);
+    QCOMPARE(meno, MenaTvari(QStringLiteral("sorvik1.bmp"), 18).at(Plocha->Karta(0, 0).Oznacenie));
+    const QImage tvar = Oblast(okno.ui.Image4->Obrazok(), QRect(0, 0, 100, 100));
+
+    QVERIFY(kopiruj("sorvik2.bmp", QStringLiteral("sorvik1.bmp")));
+    QVERIFY(kopiruj("sorvik2@2x.bmp", QStringLiteral("sorvik1@2x.bmp")));
+    QCOMPARE(MenoKarty(*okno.Udalosti, 0, 0), meno);
+    Presun(okno, obrazovky[1]);
+    // The face at twice the pixels is the dealt face scaled, not the new set's partner.
+    const QImage velky = Oblast(okno.ui.Image4->Obrazok(), QRect(0, 0, 200, 200));
+    QVERIFY(Rozdiel(velky.scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), tvar) < kTolerancia);
+    Presun(okno, obrazovky[0]);
+    QCOMPARE(Oblast(okno.ui.Image4->Obrazok(), QRect(0, 0, 100, 100)), tvar);
+    QCOMPARE(MenoKarty(*okno.Udalosti, 0, 0), meno);
+
+    okno.Button1Click();
+    QTest::mousePress(okno.ui.Image4, Qt::LeftButton, {}, Stred(QPoint(0, 0)));
+    QTest::mouseRelease(okno.ui.Image4, Qt::LeftButton, {}, Stred(QPoint(0, 0)));
+    QCOMPARE(MenoKarty(*okno.Udalosti, 0, 0),
+             MenaTvari(QStringLiteral("sorvik1.bmp"), 18).at(Plocha->Karta(0, 0).Oznacenie));
     QCOMPARE(chyby_, QStringList());
 }
 

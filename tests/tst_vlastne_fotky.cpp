@@ -2,6 +2,7 @@
 // the photo dialog, the messages, the preview at once and the board only at "Nová hra", and
 // "Pôvodné obrázky".
 #include "fixtures_okno.h"
+#include "mena_kariet.h"
 #include "fotky.h"
 #include "obrazok.h"
 #include "priecinok.h"

@@ -82,8 +82,10 @@ TPlocha::~TPlocha() = default;
 
 void TPlocha::NacitanieBMP(const QString& P)
 {
-    Tvare = VystrihniTvare(NacitajPas(P, Canvas->Pomer()), Sirka, Canvas->Pomer());
+    const TPas pas = NacitajPas(P, Canvas->Pomer());
+    Tvare = VystrihniTvare(pas, Sirka, Canvas->Pomer());
     Sada = P;
+    Pas = pas.Standard;
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
         bunka.Bmp = Tvare[size_t(Znacka)].get();
@@ -197,19 +199,22 @@ bool TPlocha::KoniecHry() const
     return PocetNajdenych() == Vyska * Sirka;
 }
 
-// Each face is replaced in place, so the cells keep pointing at it. When the card set or the
-// back cannot be read now (a file removed while the game runs), the pictures at hand are
-// scaled instead: a change of screen never fails.
+// Each face is replaced in place, so the cells keep pointing at it. The double-size partner
+// is read only while the strip on disk is still the one the game was dealt from; otherwise
+// (another set since, a file removed) the kept strip is scaled: a change of screen never fails
+// and never changes a face.
 void TPlocha::PrekrojTvare(qreal pomer)
 {
-    std::optional<TPas> pas;
-    try {
-        pas = NacitajPas(Sada, pomer);
-    } catch (const rtl::Exception&) {
+    TPas pas{Pas, 1, Pas};
+    if (pomer > 1) {
+        try {
+            if (TPas naDisku = NacitajPas(Sada, pomer); naDisku.Standard == Pas)
+                pas = std::move(naDisku);
+        } catch (const rtl::Exception&) {
+        }
     }
     for (size_t id = 0; id < Tvare.size(); ++id)
-        *Tvare[id] = pas ? *TvarKarty(*pas, qint32(id), pomer)
-                         : NaPomer(*Tvare[id], QSize(VelkostKarty, VelkostKarty), pomer);
+        *Tvare[id] = *TvarKarty(pas, qint32(id), pomer);
 }
 
 void TPlocha::Prekresli()

@@ -107,8 +107,11 @@ public:
 private:
     // The face of each id, Tvare[id]; the cells point at them.
     std::vector<std::unique_ptr<TBitmap>> Tvare;
-    // The card set the faces were cut from, so that a change of ratio can cut them again.
+    // The card set the faces were cut from, and its standard strip as it was read then, so
+    // that a change of ratio cuts them again from the same pictures: a set of the player's
+    // made since, or a file removed, never reaches into the game in play.
     QString Sada;
+    QImage Pas;
 
     void PrekrojTvare(qreal pomer);
 

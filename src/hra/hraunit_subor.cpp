@@ -26,6 +26,7 @@ struct TPlocha::Stav {
     std::vector<std::unique_ptr<TBitmap>> Tvare;
     std::unique_ptr<TBitmap> Pozadie;
     QString Sada;
+    QImage Pas;
 };
 
 void TPlocha::Vymen(Stav& stav) noexcept
@@ -37,6 +38,7 @@ void TPlocha::Vymen(Stav& stav) noexcept
     std::swap(Tvare, stav.Tvare);
     std::swap(Pozadie, stav.Pozadie);
     std::swap(Sada, stav.Sada);
+    std::swap(Pas, stav.Pas);
 }
 
 namespace {
@@ -205,6 +207,7 @@ TLoad TPlocha::Load(const QString& Subor)
     novy.Cas = obsah.Cas;
     novy.Tvare = VystrihniTvare(pas, obsah.Sirka, Canvas->Pomer());
     novy.Sada = obsah.Hlavicka[4];
+    novy.Pas = pas.Standard;
     for (auto& rad : Pole)
         for (TZaznam& bunka : rad)
             bunka.Bmp = novy.Tvare[size_t(bunka.Oznacenie)].get();

@@ -41,10 +41,13 @@ QImage Partner(const QString& meno, QSize velkost)
 
 TPas NacitajPas(const QString& meno, qreal pomer)
 {
-    TPas pas{Citaj(meno), 1};
+    TPas pas{Citaj(meno), 1, {}};
+    pas.Standard = pas.Obrazok;
     if (pomer > 1) {
-        if (QImage partner = Partner(meno, pas.Obrazok.size()); !partner.isNull())
-            pas = TPas{std::move(partner), 2};
+        if (QImage partner = Partner(meno, pas.Obrazok.size()); !partner.isNull()) {
+            pas.Obrazok = std::move(partner);
+            pas.Mierka = 2;
+        }
     }
     return pas;
 }

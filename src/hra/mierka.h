@@ -17,10 +17,12 @@
 // standard name is.
 QString MenoDvojnasobku(const QString& meno);
 
-// A card-set strip as read for a ratio: the standard picture, or its partner (Mierka 2).
+// A card-set strip as read for a ratio: the standard picture, or its partner (Mierka 2), and
+// the standard picture in either case.
 struct TPas {
     QImage Obrazok;
     int Mierka = 1;
+    QImage Standard;
 };
 TPas NacitajPas(const QString& meno, qreal pomer);
 

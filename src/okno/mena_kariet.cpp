@@ -1,5 +1,14 @@
 #include "mena_kariet.h"
 
+#include "obrazok.h"
+#include "sady_kariet.h"
+#include "vlastna_sada.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
 QHash<QString, QStringList> CitajMenaKariet(const QByteArray& obsah)
 {
     QHash<QString, QStringList> sady;
@@ -14,4 +23,70 @@ QHash<QString, QStringList> CitajMenaKariet(const QByteArray& obsah)
             sady[sada].append(riadok);
     }
     return sady;
+}
+
+namespace {
+// The game's own strips by their SHA-256: the section of their faces' names.
+QHash<QByteArray, QString> OdtlackySad()
+{
+    QHash<QByteArray, QString> sady;
+    for (const TSadaKariet& sada : SadyKariet())
+        sady.insert(sada.Odtlacok, sada.Pas.toLower());
+    return sady;
+}
+
+const QHash<QString, QStringList>& MenaSad()
+{
+    static const QHash<QString, QStringList> mena = [] {
+        QFile subor(QStringLiteral(":/mena-kariet.txt"));
+        return subor.open(QIODevice::ReadOnly) ? CitajMenaKariet(subor.readAll())
+                                               : QHash<QString, QStringList>();
+    }();
+    return mena;
+}
+
+// Which of the game's strips a file is, by its content; empty for any other picture. The
+// answer is kept as long as the file's size and time stay the same.
+QString SadaSuboru(const QString& sorvik)
+{
+    struct Zaznam {
+        qint64 velkost = -1;
+        QDateTime cas;
+        QString sada;
+    };
+    static QHash<QString, Zaznam> pamat;
+    static const QHash<QByteArray, QString> odtlacky = OdtlackySad();
+    const QFileInfo info(rtl::NajdiSubor(sorvik));
+    // The game's strips are a few hundred kilobytes; nothing larger is worth reading through.
+    if (!info.isFile() || info.size() > 4 * 1024 * 1024)
+        return QString();
+    Zaznam& z = pamat[info.absoluteFilePath()];
+    if (z.velkost != info.size() || z.cas != info.lastModified()) {
+        QFile subor(info.absoluteFilePath());
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        z = {info.size(), info.lastModified(), QString()};
+        if (subor.open(QIODevice::ReadOnly) && hash.addData(&subor))
+            z.sada = odtlacky.value(hash.result().toHex());
+    }
+    return z.sada;
+}
+} // namespace
+
+QString MenoTvare(const QString& sorvik, int k)
+{
+    const QStringList vlastne = vlastna::MenaTvari(sorvik);
+    if (k >= 0 && k < vlastne.size())
+        return vlastne[k];
+    const QStringList mena = MenaSad().value(SadaSuboru(sorvik));
+    if (k >= 0 && k < mena.size())
+        return mena[k];
+    return QStringLiteral("karta %1").arg(k + 1);
+}
+
+QStringList MenaTvari(const QString& sorvik, int pocet)
+{
+    QStringList mena;
+    for (int k = 0; k < pocet; ++k)
+        mena << MenoTvare(sorvik, k);
+    return mena;
 }

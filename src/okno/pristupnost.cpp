@@ -1,79 +1,12 @@
 #include "pristupnost.h"
 
 #include "hraunit.h"
-#include "mena_kariet.h"
-#include "obrazok.h"
 #include "rtl.h"
-#include "sady_kariet.h"
 #include "udalosti.h"
-#include "vlastna_sada.h"
 
 #include <QAccessible>
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
 
 #include <memory>
-
-namespace {
-// The game's own strips by their SHA-256: the section of their faces' names.
-QHash<QByteArray, QString> OdtlackySad()
-{
-    QHash<QByteArray, QString> sady;
-    for (const TSadaKariet& sada : SadyKariet())
-        sady.insert(sada.Odtlacok, sada.Pas.toLower());
-    return sady;
-}
-
-const QHash<QString, QStringList>& MenaSad()
-{
-    static const QHash<QString, QStringList> mena = [] {
-        QFile subor(QStringLiteral(":/mena-kariet.txt"));
-        return subor.open(QIODevice::ReadOnly) ? CitajMenaKariet(subor.readAll())
-                                               : QHash<QString, QStringList>();
-    }();
-    return mena;
-}
-
-// Which of the game's strips a file is, by its content; empty for any other picture. The
-// answer is kept as long as the file's size and time stay the same.
-QString SadaSuboru(const QString& sorvik)
-{
-    struct Zaznam {
-        qint64 velkost = -1;
-        QDateTime cas;
-        QString sada;
-    };
-    static QHash<QString, Zaznam> pamat;
-    static const QHash<QByteArray, QString> odtlacky = OdtlackySad();
-    const QFileInfo info(rtl::NajdiSubor(sorvik));
-    // The game's strips are a few hundred kilobytes; nothing larger is worth reading through.
-    if (!info.isFile() || info.size() > 4 * 1024 * 1024)
-        return QString();
-    Zaznam& z = pamat[info.absoluteFilePath()];
-    if (z.velkost != info.size() || z.cas != info.lastModified()) {
-        QFile subor(info.absoluteFilePath());
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        z = {info.size(), info.lastModified(), QString()};
-        if (subor.open(QIODevice::ReadOnly) && hash.addData(&subor))
-            z.sada = odtlacky.value(hash.result().toHex());
-    }
-    return z.sada;
-}
-} // namespace
-
-QString MenoTvare(const QString& sorvik, int k)
-{
-    const QStringList vlastne = vlastna::MenaTvari(sorvik);
-    if (k >= 0 && k < vlastne.size())
-        return vlastne[k];
-    const QStringList mena = MenaSad().value(SadaSuboru(sorvik));
-    if (k >= 0 && k < mena.size())
-        return mena[k];
-    return QStringLiteral("karta %1").arg(k + 1);
-}
 
 QString MenoKarty(const TUdalosti& hra, int x, int y)
 {
@@ -85,7 +18,7 @@ QString MenoKarty(const TUdalosti& hra, int x, int y)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)
         return QStringLiteral("rubom hore");
-    return MenoTvare(hra.Sada(), karta.Oznacenie);
+    return hra.MenoTvare(karta.Oznacenie);
 }
 
 namespace {
@@ -93,7 +26,7 @@ namespace {
 // told with its place, so that a player can remember it as a sighted player would.
 QString OtocenaKarta(const TUdalosti& hra, TStrana strana, QPoint bunka, qint32 oznacenie)
 {
-    const QString tvar = MenoTvare(hra.Sada(), oznacenie);
+    const QString tvar = hra.MenoTvare(oznacenie);
     if (strana != TStrana::Pocitac)
         return tvar;
     return QStringLiteral("Počítač otočil: %1, riadok %2, stĺpec %3")

@@ -13,10 +13,6 @@ class TImage;
 class TKlavesnica;
 class TUdalosti;
 
-// The name of face `k` of the card-set file `sorvik`: for a set of the player's own photos the
-// photo's name kept beside it; from the names kept beside the artwork when the file is one of
-// the game's own strips (told by its content, not its name); or else "karta 1" .. "karta 18".
-QString MenoTvare(const QString& sorvik, int k);
 // What the card at column x, row y of the game's board shows: "rubom hore", its face's name,
 // or "nájdená"; empty off the board or without one.
 QString MenoKarty(const TUdalosti& hra, int x, int y);

@@ -1,6 +1,7 @@
 #include "udalosti.h"
 
-#include "unit1.h"
+#include "hraunit.h"
+#include "mena_kariet.h"
 
 QString Meno(TStrana strana)
 {
@@ -12,13 +13,20 @@ QString Meno(TStrana strana)
     return QStringLiteral("Počítač");
 }
 
-const TPlocha* TUdalosti::Plocha() const
+// A board has 2 * Sirka faces; the strip's name list is read for all of them at once.
+QString TUdalosti::MenoTvare(qint32 id) const
 {
-    return ::Plocha.get();
+    if (!mena_)
+        mena_ = MenaTvari(sada_, plocha_ ? 2 * plocha_->Sirka : 0);
+    if (id >= 0 && id < mena_->size())
+        return mena_->at(id);
+    return ::MenoTvare(sada_, id);
 }
 
-QString TUdalosti::Sada() const
+void TUdalosti::NastavSadu(const QString& sada, bool hra)
 {
-    // The start-up preview shows the first set and has no card-set name of its own yet.
-    return Sorvik.isEmpty() ? SadyKariet().front().Pas : Sorvik;
+    sada_ = sada;
+    mena_.reset();
+    if (hra)
+        mena_ = MenaTvari(sada_, plocha_ ? 2 * plocha_->Sirka : 0);
 }

@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
 
 class TPlocha;
 
@@ -20,12 +24,21 @@ QString Meno(TStrana strana);
 class TUdalosti : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // `plocha` owns the board on the screen, whichever it is at any moment.
+    TUdalosti(const std::unique_ptr<TPlocha>& plocha, QObject* rodic) : QObject(rodic), plocha_(plocha) {}
 
     // The board on the screen (none after a start-up whose pictures failed), for reading only,
     // and the card-set file its faces come from.
-    const TPlocha* Plocha() const;
-    QString Sada() const;
+    const TPlocha* Plocha() const { return plocha_.get(); }
+    const QString& Sada() const { return sada_; }
+    // The name of the face `id` of the game in play, as it was when the game was dealt or
+    // loaded: a set of the player's made since never renames the cards on the board.
+    QString MenoTvare(qint32 id) const;
+
+    // The window tells of each new board's card set: a game dealt or loaded, its names read at
+    // once; the start-up preview (`hra` false), its names read when first asked for, so that
+    // the first frame does not wait for them.
+    void NastavSadu(const QString& sada, bool hra);
 
 signals:
     // A card at `bunka` (column, row) turned face up, showing face `oznacenie`: a player's press
@@ -44,4 +57,9 @@ signals:
     void HraZacala();
     // A saved game has replaced the game in play: the side on turn and both scores as loaded.
     void HraNahrana(TStrana naTahu, qint32 skore1, qint32 skore2);
+
+private:
+    const std::unique_ptr<TPlocha>& plocha_;
+    QString sada_;
+    mutable std::optional<QStringList> mena_;
 };

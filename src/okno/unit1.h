@@ -87,7 +87,7 @@ public:
     Ui::TForm1 ui;
     TTimer* Timer1 = nullptr;
     // The game's events, for the screen reader and any later listener.
-    TUdalosti* const Udalosti = new TUdalosti(this);
+    TUdalosti* const Udalosti = new TUdalosti(Plocha, this);
     TFileDialog SaveDialog1{TFileDialog::Druh::Ulozit};
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
 

@@ -1,11 +1,11 @@
 #include "vlastne_fotky.h"
 
 #include "dialogy.h"
+#include "dvere.h"
+#include "mena_kariet.h"
 #include "mierka.h"
 #include "obrazok.h"
-#include "dvere.h"
 #include "priecinok.h"
-#include "pristupnost.h"
 #include "sady_kariet.h"
 #include "unit1.h"
 #include "vlastna_sada.h"
