@@ -5,10 +5,32 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/zavislosti.sh testy
 
+# The files of the source tree that git does not know of or sees changed, as it lists them.
+stav_stromu() { git status --porcelain --untracked-files=all 2>/dev/null || true; }
+
+# Runs the tests of build folder $1 (further arguments go to ctest). A test that leaves a file
+# in the source tree, or in the folder ctest starts it in ($1/tests), fails the run: tests
+# write only into temporary folders of their own.
+testuj() {
+    local priecinok=$1
+    shift
+    local znacka pred stopy
+    znacka=$(mktemp)
+    pred=$(stav_stromu)
+    ctest --test-dir "$priecinok" --output-on-failure -j2 "$@"
+    stopy=$( (diff <(echo "$pred") <(stav_stromu) | sed -n 's/^> //p'
+              find "$priecinok/tests" -maxdepth 1 -type f -newer "$znacka") || true)
+    rm -f "$znacka"
+    if [ -n "$stopy" ]; then
+        printf 'Tests left these files behind:\n%s\n' "$stopy" >&2
+        exit 1
+    fi
+}
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=ON >/dev/null
 cmake --build build -j2
-ctest --test-dir build --output-on-failure -j2
+testuj build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEXESO_SANITIZE=ON -DPEXESO_TESTY=ON >/dev/null
 cmake --build build-asan -j2
-ctest --test-dir build-asan --output-on-failure -j2 -LE okno-x11
+testuj build-asan -LE okno-x11

@@ -67,7 +67,6 @@ int main(int argc, char **argv)
         ok &= save(meadowPreview(scale), out, "nahlad2" + suffix, face, face);
         ok &= save(prehistoricPreview(scale), out, "nahlad3" + suffix, face, face);
     }
-    ok &= save(icon(256), out, "ikona.png", 256, 256);
     for (int s : { 16, 24, 32, 48, 64, 128, 256 })
         ok &= save(icon(s), out, QString("ikona-%1.png").arg(s), s, s);
     return ok ? 0 : 1;
