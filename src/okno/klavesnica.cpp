@@ -1,14 +1,13 @@
 #include "klavesnica.h"
 
-#include "hraunit.h"
 #include "brana.h"
+#include "hraunit.h"
 #include "pauza.h"
 #include "rtl.h"
 #include "timage.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -77,12 +76,7 @@ void TKlavesnica::Otoc(QPoint bunka)
         okno::PoPauze(this, [this, bunka] { Otoc(bunka); });
         return;
     }
-    const QRect r = TPlocha::Obdlznik(bunka.x(), bunka.y());
-    const QPoint stred = r.center();
-    QPointer<TImage> obrazok = obrazok_;
-    emit obrazok->MouseDown(Qt::LeftButton, Qt::LeftButton, stred.x(), stred.y());
-    if (obrazok)
-        emit obrazok->MouseUp(Qt::LeftButton, Qt::NoButton, stred.x(), stred.y());
+    obrazok_->Klikni(TPlocha::Obdlznik(bunka.x(), bunka.y()).center());
 }
 
 bool TKlavesnica::Klaves(int klaves, bool opakovany)

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -64,6 +65,15 @@ void TImage::mousePressEvent(QMouseEvent* udalost)
 {
     const QPoint p = Bod(udalost);
     emit MouseDown(udalost->button(), udalost->buttons(), p.x(), p.y());
+}
+
+void TImage::Klikni(QPoint bod)
+{
+    // The press may end the window, and this image with it.
+    const QPointer<TImage> ja(this);
+    emit MouseDown(Qt::LeftButton, Qt::LeftButton, bod.x(), bod.y());
+    if (ja)
+        emit MouseUp(Qt::LeftButton, Qt::NoButton, bod.x(), bod.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* udalost)

@@ -23,6 +23,9 @@ public:
     // The surface as the board drew it, made now if it waits; empty before the canvas is first
     // fetched.
     const QImage& Obrazok() const;
+    // A left press and release at `bod`, told as a mouse's are: the keyboard's way to turn a
+    // card does exactly what a click does.
+    void Klikni(QPoint bod);
 
 signals:
     // The button that changed, the buttons held (the left one included on its own press),
