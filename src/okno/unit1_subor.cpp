@@ -44,5 +44,6 @@ void TForm1::Button3Click()
     Caption(ui.Label5, rtl::IntToStr(Skore1));
     Caption(ui.Label6, rtl::IntToStr(Skore2));
     UkazNaTahu(Strana(KtoHra));
+    VolbyHry = Nastavenia;
     emit Udalosti->HraNahrana(Strana(KtoHra), Skore1, Skore2);
 }
