@@ -27,6 +27,7 @@ private slots:
     void menusOpenFromMouseAndKeys();
     void menuChoiceIsKeptAndDescribed();
     void rememberingComputerTakesWhatItSaw();
+    void loadStartsAnEmptyMemoryAndTakesTheChoices();
 
 private:
     // The window, made now, so that it reads the settings as they stand.
@@ -233,6 +234,35 @@ void TestVolby::rememberingComputerTakesWhatItSaw()
         QCOMPARE(spravy_.constLast(), QStringLiteral("Vyhral Hráč 2 so skóre 2"));
     }
     QVERIFY2(videl >= hier - 2, qPrintable(QString::number(videl)));
+}
+
+// A load is a game the computer has seen nothing of, played with the choices as they stand;
+// the saved file holds neither choice.
+void TestVolby::loadStartsAnEmptyMemoryAndTakesTheChoices()
+{
+    Otvor();
+    okno_->Nastavenia.PocitacSiPamata = true;
+    NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
+    for (int tah = 0; tah < 3; ++tah) {
+        okno_->PocitacSPamatou->Tahaj(*Plocha);
+        Plocha->OtocSpat();
+    }
+    QVERIFY(okno_->PocitacSPamatou->Pamat().Pocet() > 0);
+    const QString ulozena = priecinok_->Cesta(QStringLiteral("ulozena"));
+    Plocha->Save(ulozena, true, 0, 0, 1, Sorvik);
+    QFile subor(ulozena + QStringLiteral(".txt"));
+    QVERIFY(subor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = subor.readAll();
+    okno_->Nastavenia.CasNaTah = TCasNaTah::Dvojnasobny;
+    TFileDialog::SetNahrada([&](TFileDialog::Druh) { return std::optional<QString>(ulozena + QStringLiteral(".txt")); });
+    okno_->Button3Click();
+    QCOMPARE(okno_->PocitacSPamatou->Pamat().Pocet(), 0);
+    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::Dvojnasobny);
+    QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+    okno_->Button2Click();
+    QFile znova(ulozena + QStringLiteral(".txt"));
+    QVERIFY(znova.open(QIODevice::ReadOnly));
+    QCOMPARE(znova.readAll(), obsah);
 }
 
 QTEST_MAIN(TestVolby)

@@ -97,6 +97,7 @@ public:
     // in play takes them at its "Nová hra" or load, into VolbyHry.
     TNastavenia Nastavenia = NacitajNastavenia();
     TNastavenia VolbyHry;
+    // The remembering computer, which watches every game and plays when VolbyHry choose it.
     TPocitacSPamatou* PocitacSPamatou = nullptr;
 
     // The radio button and the preview of card-set slot i, SadyKariet()[i]; the stored layout

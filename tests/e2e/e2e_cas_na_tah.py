@@ -11,12 +11,14 @@ class CasNaTah(unittest.TestCase):
     def test_dvojnasobny_cas(self):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
-            s.klikni_prvok("radio button", "2 hráči")
-            x, y, w, h = s.prvok("slider", "Obtiažnosť: Ľahká").queryComponent().getExtents(0)
-            for _ in range(2):
-                s.klikni(x + w - 4, y + h // 2)
-            s.cakaj_fokus("radio button", "2 hráči")
-            s.klaves("Tab")
+            s.xdotool("windowfocus", "--sync", s.okno)
+            s.cakaj_fokus("radio button", "1 hráč vs. PC")
+            s.klaves("Right")                                 # "2 hráči"
+            s.klaves("Tab")                                   # the card sets
+            s.klaves("Tab")                                   # the slider
+            s.cakaj_fokus("slider", "Obtiažnosť: Ľahká")
+            s.klaves("Right")
+            s.klaves("Right")
             s.cakaj_fokus("slider", "Obtiažnosť: Ťažká")
             s.klaves("shift+F10")
             ponuka = s.nove_okno()
