@@ -181,7 +181,8 @@ void TestVolby::menuChoiceIsKeptAndDescribed()
     QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::PodlaUrovne)));
     auto* volby = okno_->findChild<TVolbyHraca*>();
     QVERIFY(volby);
-    for (QPointer<QMenu> ponuka : {volby->PonukaSupera(QPoint(10, 10)), volby->PonukaCasu(QPoint(10, 10))}) {
+    for (auto otvor : {&TVolbyHraca::PonukaSupera, &TVolbyHraca::PonukaCasu}) {
+        const QPointer<QMenu> ponuka = (volby->*otvor)(QPoint(10, 10));
         ponuka->actions().constLast()->trigger();
         ponuka->close();
         QTRY_VERIFY(!ponuka);
