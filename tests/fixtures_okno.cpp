@@ -9,6 +9,7 @@ void VynulujStav()
     Sorvik.clear();
     KtoHra = false;
     Sekundy = 0;
+    SekundyTahu = 0;
 }
 
 QPoint Stred(Miesto b)

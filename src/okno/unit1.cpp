@@ -2,8 +2,10 @@
 
 #include "obrazok.h"
 #include "posuvnik.h"
+#include "pocitac_s_pamatou.h"
 #include "pristupnost.h"
 #include "vlastne_fotky.h"
+#include "volby_hraca.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -22,6 +24,7 @@ qint32 Uroven = 0;
 QString Sorvik;
 bool KtoHra = false;
 quint8 Sekundy = 0;
+quint32 SekundyTahu = 0;
 TForm1* Form1 = nullptr;
 
 void Caption(QLabel* label, const QString& text)
@@ -106,6 +109,8 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     NastavPristupnost();
     NastavSkratky();
     new TVlastneFotky(*this);
+    new TVolbyHraca(*this);
+    PocitacSPamatou = new TPocitacSPamatou(Udalosti);
     Chran([this] { FormCreate(); });
 }
 

@@ -23,6 +23,7 @@
 
 #include "dialogy.h"
 #include "hraunit.h"
+#include "nastavenia.h"
 #include "brana.h"
 #include "pauza.h"
 #include "sady_kariet.h"
@@ -48,9 +49,11 @@ extern qint32 Uroven;   // level of a loaded game
 extern QString Sorvik;  // card-set file of the current game
 extern bool KtoHra;     // true while player 1 is on turn
 extern quint8 Sekundy;  // seconds of the current move, counted modulo 256
+extern quint32 SekundyTahu; // the same seconds, not wrapping, for a longer time than the level's
 
 class TForm1;
 extern TForm1* Form1;
+class TPocitacSPamatou;
 
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
 // the computer in any other. The computer also plays the move that a time-out passes on in a
@@ -90,6 +93,12 @@ public:
     TUdalosti* const Udalosti = new TUdalosti(Plocha, this);
     TFileDialog SaveDialog1{TFileDialog::Druh::Ulozit};
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
+    // The player's choices, read once here and changed by the menus (volby_hraca.h); the game
+    // in play takes them at its "Nová hra" or load, into VolbyHry.
+    TNastavenia Nastavenia = NacitajNastavenia();
+    TNastavenia VolbyHry;
+    // The remembering computer, which watches every game and plays when VolbyHry choose it.
+    TPocitacSPamatou* PocitacSPamatou = nullptr;
 
     // The radio button and the preview of card-set slot i, SadyKariet()[i]; the stored layout
     // has three slots, and a row of the table beyond them is offered by no control.
@@ -108,6 +117,7 @@ private:
     void UkazNaTahu(TStrana strana);
     void SledujPlochu();
     bool TahPocitaca();
+    bool TikTahu();
     void NastavPismo();
     void NastavVzhlad();
     void PripojUdalosti();

@@ -5,6 +5,7 @@
 // cancel) and a mismatch or the last pair hands the turn to player 1.
 #include "unit1.h"
 
+#include "pocitac_s_pamatou.h"
 #include "rtl.h"
 
 namespace {
@@ -21,7 +22,12 @@ bool BezTahu()
 bool TForm1::TahPocitaca()
 {
     const int predtym = Plocha->PocetOtocenych();
-    Plocha->Pocitac();
+    // The player's remembering opponent plays only a game against the computer; a move that a
+    // time-out hands to the computer in a game of two stays with the computer of the rules.
+    if (VolbyHry.PocitacSiPamata && Hraci == 1)
+        PocitacSPamatou->Tahaj(*Plocha);
+    else
+        Plocha->Pocitac();
     if (Plocha->OtocEne()) {
         VyrovnajPar(TStrana::Pocitac);
         return true;
@@ -46,15 +52,31 @@ void TForm1::KrokPC()
     UkazNaTahu(Strana(KtoHra));
 }
 
-void TForm1::Timer1Timer()
+// One second of the move, shown under "Čas"; true when the move has run out of time.
+bool TForm1::TikTahu()
 {
     ++Sekundy;
-    Caption(ui.Label1, rtl::IntToStr(Sekundy));
-    // Equality only: a count already past the limit runs on through 255 and 0 to it again.
-    if (static_cast<qint32>(Sekundy) != Interval)
+    ++SekundyTahu;
+    if (VolbyHry.CasNaTah == TCasNaTah::PodlaUrovne) {
+        Caption(ui.Label1, rtl::IntToStr(Sekundy));
+        // Equality only: a count already past the limit runs on through 255 and 0 to it again.
+        return static_cast<qint32>(Sekundy) == Interval;
+    }
+    // A time of the player's choice is counted without wrapping. A count already past twice
+    // the limit, which a load in the middle of a move can bring, runs out at the next second;
+    // the start-up board, before any game has set a limit, has none.
+    Caption(ui.Label1, QString::number(SekundyTahu));
+    return VolbyHry.CasNaTah == TCasNaTah::Dvojnasobny && Interval > 0
+           && SekundyTahu >= 2 * quint32(Interval);
+}
+
+void TForm1::Timer1Timer()
+{
+    if (!TikTahu())
         return;
     Timer1->SetEnabled(false);
     Sekundy = 0;
+    SekundyTahu = 0;
     // On a finished board the time-out only stops the clock: no turn to pass, no move to make.
     if (BezTahu()) {
         Caption(ui.Label1, QStringLiteral("0"));

@@ -91,6 +91,7 @@ void TForm1::Button1Click()
     Caption(ui.Label5, QStringLiteral("0"));
     Caption(ui.Label6, QStringLiteral("0"));
     Sekundy = 0;
+    SekundyTahu = 0;
     Skore1 = 0;
     Skore2 = 0;
     Hraci = volby.Hraci;
@@ -106,6 +107,7 @@ void TForm1::Button1Click()
     nova->Canvas = canvas;
     Plocha = std::move(nova);
     SledujPlochu();
+    VolbyHry = Nastavenia;
     emit Udalosti->HraZacala();
 }
 

@@ -45,5 +45,6 @@ void TForm1::Button3Click()
     Caption(ui.Label6, rtl::IntToStr(Skore2));
     UkazNaTahu(Strana(KtoHra));
     Udalosti->NastavSadu(Sorvik, true);
+    VolbyHry = Nastavenia;
     emit Udalosti->HraNahrana(Strana(KtoHra), Skore1, Skore2);
 }

@@ -38,6 +38,7 @@ void TForm1::VyrovnajPar(TStrana strana)
     if (!pocitac) {
         Timer1->SetEnabled(false);
         Sekundy = 0;
+        SekundyTahu = 0;
         Caption(ui.Label1, QStringLiteral("0"));
     }
     // Player 2 and the computer share the second score.

@@ -1,0 +1,270 @@
+#include "fixtures_okno.h"
+#include "nastavenia.h"
+#include "pocitac_s_pamatou.h"
+#include "unit1.h"
+#include "volby_hraca.h"
+
+#include <QtTest>
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
+
+// The player's two choices: the menus that set them, the file that keeps them, and what each
+// does to a game started after it.
+class TestVolby : public TestOkna {
+    Q_OBJECT
+public:
+    TestVolby() : TestOkna(Okno::Ziadne) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void moveRunsOutByTheChosenTime_data();
+    void moveRunsOutByTheChosenTime();
+    void choicesCountFromTheNextGame();
+    void menusOpenFromMouseAndKeys_data();
+    void menusOpenFromMouseAndKeys();
+    void menuChoiceIsKeptAndDescribed();
+    void rememberingComputerTakesWhatItSaw();
+    void loadStartsAnEmptyMemoryAndTakesTheChoices();
+
+private:
+    // The window, made now, so that it reads the settings as they stand.
+    void Otvor();
+    QMenu* OtvorenaPonuka() const;
+
+    quint32 tik_ = 0;
+};
+
+void TestVolby::init()
+{
+    TestOkna::init();
+    UlozNastavenia(TNastavenia{});
+    tik_ = 0;
+    rtl::NastavZdrojTikov([this] { return ++tik_; });
+}
+
+void TestVolby::cleanup()
+{
+    TestOkna::cleanup();
+    UlozNastavenia(TNastavenia{});
+    QVERIFY(chyby_.isEmpty());
+}
+
+void TestVolby::Otvor()
+{
+    // In this order: the old folder gives the current folder back before the new one takes it.
+    okno_.reset();
+    priecinok_.reset();
+    priecinok_ = std::make_unique<Priecinok>();
+    okno_ = std::make_unique<TForm1>();
+}
+
+QMenu* TestVolby::OtvorenaPonuka() const
+{
+    for (QMenu* m : okno_->findChildren<QMenu*>())
+        if (m->isVisible())
+            return m;
+    return nullptr;
+}
+
+void TestVolby::moveRunsOutByTheChosenTime_data()
+{
+    QTest::addColumn<int>("cas");
+    QTest::addColumn<int>("uroven");
+    QTest::addColumn<int>("limit"); // seconds; 0 for none in a move of 300 s
+    const std::array<int, 3> sekundy{30, 15, 5};
+    for (int uroven = 1; uroven <= 3; ++uroven) {
+        const int s = sekundy[size_t(uroven - 1)];
+        QTest::addRow("by level, level %d", uroven) << int(TCasNaTah::PodlaUrovne) << uroven << s;
+        QTest::addRow("doubled, level %d", uroven) << int(TCasNaTah::Dvojnasobny) << uroven << 2 * s;
+        QTest::addRow("no limit, level %d", uroven) << int(TCasNaTah::BezLimitu) << uroven << 0;
+    }
+}
+
+// Player 1 of two turns a card and waits: "Čas" counts every second, and the card turns back
+// with "0" shown at the chosen limit, or never; past 255 the count goes on.
+void TestVolby::moveRunsOutByTheChosenTime()
+{
+    QFETCH(int, cas);
+    QFETCH(int, uroven);
+    QFETCH(int, limit);
+    Otvor();
+    okno_->Nastavenia.CasNaTah = TCasNaTah(cas);
+    NovaHra(okno_->ui.RadioButton2, uroven, nullptr, okno_->ui.RadioButton6);
+    QCOMPARE(Cas, Narocnost(uroven)->Cas);
+    okno_->Image4MouseDown(Qt::LeftButton, Qt::LeftButton, 50, 50);
+    QVERIFY(Plocha->Karta(0, 0).Otocene);
+    const int posledna = limit ? limit - 1 : 300;
+    for (int s = 1; s <= posledna; ++s) {
+        okno_->Timer1Timer();
+        QCOMPARE(okno_->ui.Label1->text(), QString::number(s));
+    }
+    QVERIFY(Plocha->Karta(0, 0).Otocene);
+    QVERIFY(KtoHra);
+    if (!limit)
+        return;
+    okno_->Timer1Timer();
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("0"));
+    QVERIFY(!Plocha->Karta(0, 0).Otocene);
+    QVERIFY(!okno_->Timer1->Enabled());
+    // The computer has played player 2's move; the next move counts from 0 again.
+    okno_->Image4MouseDown(Qt::LeftButton, Qt::LeftButton, 150, 50);
+    okno_->Timer1Timer();
+    QCOMPARE(okno_->ui.Label1->text(), QStringLiteral("1"));
+}
+
+// A choice made during a game leaves that game as it was; the next "Nová hra" takes it.
+void TestVolby::choicesCountFromTheNextGame()
+{
+    Otvor();
+    NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
+    okno_->Nastavenia.CasNaTah = TCasNaTah::BezLimitu;
+    okno_->Nastavenia.PocitacSiPamata = true;
+    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::PodlaUrovne);
+    QVERIFY(!okno_->VolbyHry.PocitacSiPamata);
+    NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
+    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::BezLimitu);
+    QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+}
+
+void TestVolby::menusOpenFromMouseAndKeys_data()
+{
+    QTest::addColumn<QString>("ovladac");
+    QTest::addColumn<QString>("sposob");
+    QTest::addColumn<QStringList>("polozky");
+    const QStringList super{QStringLiteral("Počítač si pamätá karty")};
+    const QStringList cas{QStringLiteral("Čas na ťah podľa obtiažnosti"), QStringLiteral("Dvojnásobný čas na ťah"),
+                          QStringLiteral("Bez časového limitu")};
+    for (const QString& sposob : {QStringLiteral("mouse"), QStringLiteral("menu key"), QStringLiteral("shift+f10")}) {
+        QTest::addRow("radio button, %s", qPrintable(sposob)) << QStringLiteral("RadioButton1") << sposob << super;
+        QTest::addRow("slider, %s", qPrintable(sposob)) << QStringLiteral("ScrollBar1") << sposob << cas;
+    }
+}
+
+void TestVolby::menusOpenFromMouseAndKeys()
+{
+    QFETCH(QString, ovladac);
+    QFETCH(QString, sposob);
+    QFETCH(QStringList, polozky);
+    Otvor();
+    auto* w = okno_->findChild<QWidget*>(ovladac);
+    QVERIFY(w);
+    if (sposob == u"shift+f10") {
+        QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        const bool mys = sposob == u"mouse";
+        QContextMenuEvent udalost(mys ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard,
+                                  QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(w, &udalost);
+    }
+    QMenu* ponuka = OtvorenaPonuka();
+    QVERIFY(ponuka);
+    QStringList texty;
+    for (QAction* a : ponuka->actions()) {
+        texty << a->text();
+        QVERIFY(a->isCheckable());
+    }
+    QCOMPARE(texty, polozky);
+    // The choice as it stands is the one checked: no remembering, the level's time.
+    QCOMPARE(ponuka->actions().constFirst()->isChecked(), polozky.size() > 1);
+    ponuka->close();
+}
+
+// A choice from each menu is written at once and read back by the next window, and the
+// radio button's tooltip and description and the slider's description name it.
+void TestVolby::menuChoiceIsKeptAndDescribed()
+{
+    Otvor();
+    QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(false));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::PodlaUrovne)));
+    auto* volby = okno_->findChild<TVolbyHraca*>();
+    QVERIFY(volby);
+    for (auto otvor : {&TVolbyHraca::PonukaSupera, &TVolbyHraca::PonukaCasu}) {
+        const QPointer<QMenu> ponuka = (volby->*otvor)(QPoint(10, 10));
+        ponuka->actions().constLast()->trigger();
+        ponuka->close();
+        QTRY_VERIFY(!ponuka);
+    }
+    QTRY_VERIFY(okno_->Nastavenia.PocitacSiPamata);
+    QCOMPARE(okno_->Nastavenia.CasNaTah, TCasNaTah::BezLimitu);
+    QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
+    QCOMPARE(okno_->ui.RadioButton1->accessibleDescription(), PopisSupera(true));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().startsWith(QStringLiteral("Ľahká, Stredná alebo Ťažká")));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::BezLimitu)));
+    QCOMPARE(okno_->ui.RadioButton1->text(), QStringLiteral("1 hráč vs. PC"));
+
+    Otvor();
+    QVERIFY(okno_->Nastavenia.PocitacSiPamata);
+    QCOMPARE(okno_->Nastavenia.CasNaTah, TCasNaTah::BezLimitu);
+    QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
+    QMenu* ponuka = okno_->findChild<TVolbyHraca*>()->PonukaSupera(QPoint(10, 10));
+    QVERIFY(ponuka->actions().constFirst()->isChecked());
+    ponuka->close();
+}
+
+// Two pairs are left and player 1 turns one card of each, which turn back: the remembering
+// computer, at "Ťažká", takes both pairs whenever it kept both cards, and it keeps them nearly
+// always. The computer of the rules, which remembers nothing, misses one time in three here.
+void TestVolby::rememberingComputerTakesWhatItSaw()
+{
+    Otvor();
+    okno_->Nastavenia.PocitacSiPamata = true;
+    int videl = 0;
+    const int hier = 20;
+    for (int hra = 0; hra < hier; ++hra) {
+        NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
+        QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+        for (auto& riadok : Plocha->Karty)
+            for (TZaznam& b : riadok)
+                b.Najdene = b.Oznacenie > 1;
+        Plocha->Kresli();
+        QList<Miesto> prve;
+        for (const Miesto& b : Nenajdene())
+            if (prve.size() < 2 && (prve.isEmpty() || Karta(prve[0]).Oznacenie != Karta(b).Oznacenie))
+                prve << b;
+        Klikni(prve[0]);
+        Klikni(prve[1]);
+        const TPamat& pamat = okno_->PocitacSPamatou->Pamat();
+        if (!pamat.Pamata(prve[0].x(), prve[0].y()) || !pamat.Pamata(prve[1].x(), prve[1].y()))
+            continue;
+        ++videl;
+        QCOMPARE(Skore2, 2);
+        QVERIFY(Plocha->KoniecHry());
+        QCOMPARE(spravy_.constLast(), QStringLiteral("Vyhral Hráč 2 so skóre 2"));
+    }
+    QVERIFY2(videl >= hier - 2, qPrintable(QString::number(videl)));
+}
+
+// A load is a game the computer has seen nothing of, played with the choices as they stand;
+// the saved file holds neither choice.
+void TestVolby::loadStartsAnEmptyMemoryAndTakesTheChoices()
+{
+    Otvor();
+    okno_->Nastavenia.PocitacSiPamata = true;
+    NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
+    for (int tah = 0; tah < 3; ++tah) {
+        okno_->PocitacSPamatou->Tahaj(*Plocha);
+        Plocha->OtocSpat();
+    }
+    QVERIFY(okno_->PocitacSPamatou->Pamat().Pocet() > 0);
+    const QString ulozena = priecinok_->Cesta(QStringLiteral("ulozena"));
+    Plocha->Save(ulozena, true, 0, 0, 1, Sorvik);
+    QFile subor(ulozena + QStringLiteral(".txt"));
+    QVERIFY(subor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = subor.readAll();
+    okno_->Nastavenia.CasNaTah = TCasNaTah::Dvojnasobny;
+    TFileDialog::SetNahrada([&](TFileDialog::Druh) { return std::optional<QString>(ulozena + QStringLiteral(".txt")); });
+    okno_->Button3Click();
+    QCOMPARE(okno_->PocitacSPamatou->Pamat().Pocet(), 0);
+    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::Dvojnasobny);
+    QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+    okno_->Button2Click();
+    QFile znova(ulozena + QStringLiteral(".txt"));
+    QVERIFY(znova.open(QIODevice::ReadOnly));
+    QCOMPARE(znova.readAll(), obsah);
+}
+
+QTEST_MAIN(TestVolby)
+#include "tst_volby.moc"
