@@ -1,0 +1,234 @@
+// The results file's lines and what they add up to; the file itself is in vysledky_subor.cpp.
+#include "vysledky.h"
+
+#include "subor.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <tuple>
+
+namespace vysledky {
+
+namespace {
+constexpr char kNazov[] = "pexeso-vysledky ";
+constexpr int kPoli = 10;
+constexpr char kBezHodnoty[] = "-";
+// A longer number could not be a game's; nine digits also never overflow qint32.
+constexpr int kNajviacCislic = 9;
+
+// A plain decimal number: digits only, no sign, no spaces.
+std::optional<qint32> Cislo(QByteArrayView pole)
+{
+    if (pole.isEmpty() || pole.size() > kNajviacCislic)
+        return std::nullopt;
+    qint32 n = 0;
+    for (char c : pole) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// "2026-12-15T21:40:05Z", UTC.
+std::optional<QDateTime> Datum(QByteArrayView pole)
+{
+    static constexpr char vzor[] = "0000-00-00T00:00:00Z";
+    if (pole.size() != qsizetype(sizeof vzor - 1))
+        return std::nullopt;
+    for (qsizetype i = 0; i < pole.size(); ++i)
+        if ((vzor[i] == '0') != (pole[i] >= '0' && pole[i] <= '9') || (vzor[i] != '0' && pole[i] != vzor[i]))
+            return std::nullopt;
+    const auto cast = [&](int od, int dlzka) { return *Cislo(pole.sliced(od, dlzka)); };
+    const QDate den(cast(0, 4), cast(5, 2), cast(8, 2));
+    const QTime cas(cast(11, 2), cast(14, 2), cast(17, 2));
+    if (!den.isValid() || !cas.isValid())
+        return std::nullopt;
+    return QDateTime(den, cas, Qt::UTC);
+}
+
+QByteArray CisloAleboNic(bool nic, qint32 n)
+{
+    return nic ? QByteArray(kBezHodnoty) : QByteArray::number(n);
+}
+
+// The fields of a line; fewer than kPoli means it is no game. Fields past them are a later
+// version's and are left unread.
+std::array<QByteArrayView, kPoli> Polia(QByteArrayView riadok, bool& uplne)
+{
+    std::array<QByteArrayView, kPoli> polia;
+    qsizetype od = 0;
+    for (int i = 0; i < kPoli; ++i) {
+        qsizetype tab = riadok.indexOf('\t', od);
+        if (tab < 0)
+            tab = riadok.size();
+        polia[size_t(i)] = riadok.sliced(od, tab - od);
+        od = tab + 1;
+        if (od > riadok.size() && i + 1 < kPoli) {
+            uplne = false;
+            return polia;
+        }
+    }
+    uplne = true;
+    return polia;
+}
+
+bool Lepsi(std::optional<qint32> nove, std::optional<qint32> stare)
+{
+    return nove && stare && *nove < *stare;
+}
+
+std::optional<qint32> Mensie(std::optional<qint32> a, qint32 b)
+{
+    return a ? std::min(*a, b) : b;
+}
+
+bool VyhraProtiPocitacu(const THra& hra)
+{
+    return hra.Hraci == 1 && !hra.Nahrana && Vysledok(hra) == TVysledok::Vyhral1;
+}
+
+void Zapocitaj(TSkupina& skupina, const THra& hra)
+{
+    ++skupina.Hry;
+    switch (Vysledok(hra)) {
+    case TVysledok::Vyhral1: ++skupina.Vyhry1; break;
+    case TVysledok::Vyhral2: ++skupina.Vyhry2; break;
+    case TVysledok::Remiza: ++skupina.Remizy; break;
+    }
+    if (VyhraProtiPocitacu(hra)) {
+        skupina.NajlepsiCas = Mensie(skupina.NajlepsiCas, hra.Sekundy);
+        skupina.NajmenejTahov = Mensie(skupina.NajmenejTahov, hra.Tahy1);
+    }
+}
+
+using TKluc = std::tuple<qint32, qint32, qint32>;
+TKluc Kluc(const THra& h) { return {h.Hraci, h.Uroven, h.Sirka}; }
+} // namespace
+
+QByteArray Hlavicka()
+{
+    return kNazov + QByteArray::number(kVerzia);
+}
+
+int Verzia(QByteArrayView prvyRiadok)
+{
+    if (!prvyRiadok.startsWith(kNazov))
+        return 0;
+    const auto verzia = Cislo(prvyRiadok.sliced(qsizetype(sizeof kNazov - 1)));
+    return verzia ? *verzia : 0;
+}
+
+TVysledok Vysledok(const THra& hra)
+{
+    if (hra.Skore1 == hra.Skore2)
+        return TVysledok::Remiza;
+    return hra.Skore1 > hra.Skore2 ? TVysledok::Vyhral1 : TVysledok::Vyhral2;
+}
+
+QByteArray Riadok(const THra& h)
+{
+    const QByteArrayList polia{
+        h.Datum.toUTC().toString(Qt::ISODate).toLatin1(),
+        QByteArray::number(h.Hraci),
+        QByteArray::number(h.Uroven),
+        QByteArray::number(h.Sirka),
+        subor::Bajty(h.Sada).toPercentEncoding(),
+        QByteArray::number(h.Skore1),
+        QByteArray::number(h.Skore2),
+        CisloAleboNic(h.Nahrana, h.Sekundy),
+        CisloAleboNic(h.Nahrana, h.Tahy1),
+        CisloAleboNic(h.Nahrana, h.Tahy2),
+    };
+    return polia.join('\t');
+}
+
+std::optional<THra> Precitaj(QByteArrayView riadok)
+{
+    bool uplne = false;
+    const auto p = Polia(riadok, uplne);
+    if (!uplne)
+        return std::nullopt;
+    THra h;
+    const auto datum = Datum(p[0]);
+    const auto hraci = Cislo(p[1]);
+    const auto uroven = Cislo(p[2]);
+    const auto sirka = Cislo(p[3]);
+    const auto skore1 = Cislo(p[5]);
+    const auto skore2 = Cislo(p[6]);
+    if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2)
+        return std::nullopt;
+    h.Nahrana = p[7] == kBezHodnoty;
+    if (h.Nahrana != (p[8] == kBezHodnoty) || h.Nahrana != (p[9] == kBezHodnoty))
+        return std::nullopt;
+    if (!h.Nahrana) {
+        const auto sekundy = Cislo(p[7]);
+        const auto tahy1 = Cislo(p[8]);
+        const auto tahy2 = Cislo(p[9]);
+        if (!sekundy || !tahy1 || !tahy2)
+            return std::nullopt;
+        h.Sekundy = *sekundy;
+        h.Tahy1 = *tahy1;
+        h.Tahy2 = *tahy2;
+    }
+    h.Datum = *datum;
+    h.Hraci = *hraci;
+    h.Uroven = *uroven;
+    h.Sirka = *sirka;
+    h.Sada = subor::Text(QByteArray::fromPercentEncoding(p[4].toByteArray()));
+    h.Skore1 = *skore1;
+    h.Skore2 = *skore2;
+    return h;
+}
+
+TRekord NovyRekord(const TSkupina& pred, const THra& hra)
+{
+    if (!VyhraProtiPocitacu(hra))
+        return {};
+    return {Lepsi(hra.Sekundy, pred.NajlepsiCas), Lepsi(hra.Tahy1, pred.NajmenejTahov)};
+}
+
+TPrehlad Zhrn(const QByteArray& obsah)
+{
+    TPrehlad prehlad;
+    std::map<TKluc, TSkupina> skupiny;
+    std::deque<TPosledna> posledne;
+    qsizetype od = 0;
+    for (bool prvy = true; od < obsah.size(); prvy = false) {
+        qsizetype koniec = obsah.indexOf('\n', od);
+        if (koniec < 0)
+            koniec = obsah.size();
+        const QByteArrayView riadok = QByteArrayView(obsah).sliced(od, koniec - od);
+        od = koniec + 1;
+        if (prvy) {
+            prehlad.NovsiaVerzia = Verzia(riadok) > kVerzia;
+            continue;
+        }
+        const auto hra = Precitaj(riadok);
+        if (!hra)
+            continue;
+        TSkupina& skupina = skupiny[Kluc(*hra)];
+        std::tie(skupina.Hraci, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
+        posledne.push_front({*hra, NovyRekord(skupina, *hra)});
+        if (posledne.size() > size_t(kPoslednych))
+            posledne.pop_back();
+        Zapocitaj(skupina, *hra);
+        ++prehlad.Hier;
+    }
+    for (const auto& [kluc, skupina] : skupiny)
+        prehlad.Skupiny.push_back(skupina);
+    prehlad.Posledne.assign(posledne.begin(), posledne.end());
+    return prehlad;
+}
+
+TSkupina SkupinaHry(const TPrehlad& prehlad, const THra& hra)
+{
+    for (const TSkupina& s : prehlad.Skupiny)
+        if (Kluc(hra) == TKluc{s.Hraci, s.Uroven, s.Sirka})
+            return s;
+    return {hra.Hraci, hra.Uroven, hra.Sirka};
+}
+
+} // namespace vysledky
