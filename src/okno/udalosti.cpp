@@ -22,3 +22,8 @@ QString TUdalosti::Sada() const
     // The start-up preview shows the first set and has no card-set name of its own yet.
     return Sorvik.isEmpty() ? SadyKariet().front().Pas : Sorvik;
 }
+
+bool TUdalosti::ProtiPocitacu() const
+{
+    return Hraci == 1;
+}

@@ -26,6 +26,9 @@ public:
     // and the card-set file its faces come from.
     const TPlocha* Plocha() const;
     QString Sada() const;
+    // The game in play is against the computer: "1 hráč vs. PC" was chosen when it was dealt, or
+    // the file it was loaded from says so. The board shown at start-up is played by two.
+    bool ProtiPocitacu() const;
 
 signals:
     // A card at `bunka` (column, row) turned face up, showing face `oznacenie`: a player's press

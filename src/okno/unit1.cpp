@@ -4,6 +4,7 @@
 #include "posuvnik.h"
 #include "pristupnost.h"
 #include "vlastne_fotky.h"
+#include "vysledky_zapis.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -106,6 +107,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     NastavPristupnost();
     NastavSkratky();
     new TVlastneFotky(*this);
+    new TZapisVysledkov(this, Udalosti);
     Chran([this] { FormCreate(); });
 }
 
