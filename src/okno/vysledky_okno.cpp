@@ -39,6 +39,7 @@ QTableWidget* Tabulka(const QString& meno, const QStringList& stlpce)
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setTabKeyNavigation(false);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
 
@@ -166,7 +167,7 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
     connect(vymazat_, &QPushButton::clicked, this, &TOknoVysledkov::Vymaz);
     vrstva->addWidget(tlacidla);
     Napln();
-    resize(820, 640);
+    resize(980, 680);
 }
 
 void TOknoVysledkov::Napln()
