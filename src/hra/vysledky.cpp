@@ -32,21 +32,23 @@ std::optional<qint32> Cislo(QByteArrayView pole)
     return n;
 }
 
-// "2026-12-15T21:40:05Z", UTC.
-std::optional<QDateTime> Datum(QByteArrayView pole)
+// "2026-12-15T21:40:05Z", UTC: checked always, made into a QDateTime only when `cely`.
+bool Datum(QByteArrayView pole, bool cely, QDateTime& datum)
 {
     static constexpr char vzor[] = "0000-00-00T00:00:00Z";
     if (pole.size() != qsizetype(sizeof vzor - 1))
-        return std::nullopt;
+        return false;
     for (qsizetype i = 0; i < pole.size(); ++i)
         if ((vzor[i] == '0') != (pole[i] >= '0' && pole[i] <= '9') || (vzor[i] != '0' && pole[i] != vzor[i]))
-            return std::nullopt;
+            return false;
     const auto cast = [&](int od, int dlzka) { return *Cislo(pole.sliced(od, dlzka)); };
-    const QDate den(cast(0, 4), cast(5, 2), cast(8, 2));
-    const QTime cas(cast(11, 2), cast(14, 2), cast(17, 2));
-    if (!den.isValid() || !cas.isValid())
-        return std::nullopt;
-    return QDateTime(den, cas, Qt::UTC);
+    const int r = cast(0, 4), m = cast(5, 2), d = cast(8, 2);
+    const int h = cast(11, 2), min = cast(14, 2), sek = cast(17, 2);
+    if (!QDate::isValid(r, m, d) || !QTime::isValid(h, min, sek))
+        return false;
+    if (cely)
+        datum = QDateTime(QDate(r, m, d), QTime(h, min, sek), Qt::UTC);
+    return true;
 }
 
 QByteArray CisloAleboNic(bool nic, qint32 n)
@@ -104,6 +106,46 @@ void Zapocitaj(TSkupina& skupina, const THra& hra)
     }
 }
 
+// The whole game, or with `cely` false all but its date and card set, which adding up needs
+// not and which cost the most to read; either way every field is checked.
+std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
+{
+    bool uplne = false;
+    const auto p = Polia(riadok, uplne);
+    if (!uplne)
+        return std::nullopt;
+    THra h;
+    const bool datum = Datum(p[0], cely, h.Datum);
+    const auto hraci = Cislo(p[1]);
+    const auto uroven = Cislo(p[2]);
+    const auto sirka = Cislo(p[3]);
+    const auto skore1 = Cislo(p[5]);
+    const auto skore2 = Cislo(p[6]);
+    if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2)
+        return std::nullopt;
+    h.Nahrana = p[7] == kBezHodnoty;
+    if (h.Nahrana != (p[8] == kBezHodnoty) || h.Nahrana != (p[9] == kBezHodnoty))
+        return std::nullopt;
+    if (!h.Nahrana) {
+        const auto sekundy = Cislo(p[7]);
+        const auto tahy1 = Cislo(p[8]);
+        const auto tahy2 = Cislo(p[9]);
+        if (!sekundy || !tahy1 || !tahy2)
+            return std::nullopt;
+        h.Sekundy = *sekundy;
+        h.Tahy1 = *tahy1;
+        h.Tahy2 = *tahy2;
+    }
+    h.Hraci = *hraci;
+    h.Uroven = *uroven;
+    h.Sirka = *sirka;
+    if (cely)
+        h.Sada = subor::Text(QByteArray::fromPercentEncoding(p[4].toByteArray()));
+    h.Skore1 = *skore1;
+    h.Skore2 = *skore2;
+    return h;
+}
+
 using TKluc = std::tuple<qint32, qint32, qint32>;
 TKluc Kluc(const THra& h) { return {h.Hraci, h.Uroven, h.Sirka}; }
 } // namespace
@@ -147,40 +189,7 @@ QByteArray Riadok(const THra& h)
 
 std::optional<THra> Precitaj(QByteArrayView riadok)
 {
-    bool uplne = false;
-    const auto p = Polia(riadok, uplne);
-    if (!uplne)
-        return std::nullopt;
-    THra h;
-    const auto datum = Datum(p[0]);
-    const auto hraci = Cislo(p[1]);
-    const auto uroven = Cislo(p[2]);
-    const auto sirka = Cislo(p[3]);
-    const auto skore1 = Cislo(p[5]);
-    const auto skore2 = Cislo(p[6]);
-    if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2)
-        return std::nullopt;
-    h.Nahrana = p[7] == kBezHodnoty;
-    if (h.Nahrana != (p[8] == kBezHodnoty) || h.Nahrana != (p[9] == kBezHodnoty))
-        return std::nullopt;
-    if (!h.Nahrana) {
-        const auto sekundy = Cislo(p[7]);
-        const auto tahy1 = Cislo(p[8]);
-        const auto tahy2 = Cislo(p[9]);
-        if (!sekundy || !tahy1 || !tahy2)
-            return std::nullopt;
-        h.Sekundy = *sekundy;
-        h.Tahy1 = *tahy1;
-        h.Tahy2 = *tahy2;
-    }
-    h.Datum = *datum;
-    h.Hraci = *hraci;
-    h.Uroven = *uroven;
-    h.Sirka = *sirka;
-    h.Sada = subor::Text(QByteArray::fromPercentEncoding(p[4].toByteArray()));
-    h.Skore1 = *skore1;
-    h.Skore2 = *skore2;
-    return h;
+    return PrecitajRiadok(riadok, true);
 }
 
 TRekord NovyRekord(const TSkupina& pred, const THra& hra)
@@ -194,7 +203,12 @@ TPrehlad Zhrn(const QByteArray& obsah)
 {
     TPrehlad prehlad;
     std::map<TKluc, TSkupina> skupiny;
-    std::deque<TPosledna> posledne;
+    // The last games' lines, read whole only at the end.
+    struct TMiesto {
+        QByteArrayView Riadok;
+        TRekord Rekord;
+    };
+    std::deque<TMiesto> posledne;
     qsizetype od = 0;
     for (bool prvy = true; od < obsah.size(); prvy = false) {
         qsizetype koniec = obsah.indexOf('\n', od);
@@ -206,12 +220,12 @@ TPrehlad Zhrn(const QByteArray& obsah)
             prehlad.NovsiaVerzia = Verzia(riadok) > kVerzia;
             continue;
         }
-        const auto hra = Precitaj(riadok);
+        const auto hra = PrecitajRiadok(riadok, false);
         if (!hra)
             continue;
         TSkupina& skupina = skupiny[Kluc(*hra)];
         std::tie(skupina.Hraci, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
-        posledne.push_front({*hra, NovyRekord(skupina, *hra)});
+        posledne.push_front({riadok, NovyRekord(skupina, *hra)});
         if (posledne.size() > size_t(kPoslednych))
             posledne.pop_back();
         Zapocitaj(skupina, *hra);
@@ -219,7 +233,8 @@ TPrehlad Zhrn(const QByteArray& obsah)
     }
     for (const auto& [kluc, skupina] : skupiny)
         prehlad.Skupiny.push_back(skupina);
-    prehlad.Posledne.assign(posledne.begin(), posledne.end());
+    for (const TMiesto& m : posledne)
+        prehlad.Posledne.push_back({*PrecitajRiadok(m.Riadok, true), m.Rekord});
     return prehlad;
 }
 
