@@ -130,6 +130,8 @@ void TestVysledky::riadok_data()
         << QByteArray("2026-12-15T21:40:05Z\t2\t1\t5\tsorvik1.bmp\t5\t5\t40\t7\t6");
     QTest::newRow("loaded: no time, no moves") << Nahrana(Hra(1, 57, 7, 3, 11))
         << QByteArray("2026-12-15T21:40:05Z\t1\t57\t7\tsorvik1.bmp\t3\t11\t-\t-\t-");
+    QTest::newRow("loaded from a file of any level and scores") << Nahrana(Hra(2, -2147483647 - 1, 5, -7, 2147483647))
+        << QByteArray("2026-12-15T21:40:05Z\t2\t-2147483648\t5\tsorvik1.bmp\t-7\t2147483647\t-\t-\t-");
     THra cudzia = Hra(1, 2, 5, 6, 4, 0, 10, 9);
     cudzia.Sada = QStringLiteral("moje\tfotky %\nč.bmp");
     QTest::newRow("a set name of tabs, newlines and percent signs")
@@ -158,11 +160,11 @@ void TestVysledky::poskodeny_riadok_data()
     QTest::newRow("torn in the middle") << dobry.left(dobry.size() / 2);
     QTest::newRow("last field missing") << dobry.left(dobry.lastIndexOf('\t'));
     QTest::newRow("a letter in a score") << QByteArray(dobry).replace("\t6\t4\t", "\t6\tx\t");
-    QTest::newRow("a negative score") << QByteArray(dobry).replace("\t6\t4\t", "\t-6\t4\t");
+    QTest::newRow("negative seconds") << QByteArray(dobry).replace("\t60\t", "\t-60\t");
     QTest::newRow("three players") << QByteArray(dobry).replace("Z\t1\t", "Z\t3\t");
     QTest::newRow("no such day") << QByteArray(dobry).replace("2026-12-15", "2026-02-30");
     QTest::newRow("time without moves") << QByteArray(dobry).replace("\t12\t8", "\t-\t-");
-    QTest::newRow("a number too long") << QByteArray(dobry).replace("\t60\t", "\t99999999999\t");
+    QTest::newRow("a number past qint32") << QByteArray(dobry).replace("\t60\t", "\t2147483648\t");
     QTest::newRow("zeros of a failed write") << QByteArray(40, '\0');
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -15,21 +16,28 @@ namespace {
 constexpr char kNazov[] = "pexeso-vysledky ";
 constexpr int kPoli = 10;
 constexpr char kBezHodnoty[] = "-";
-// A longer number could not be a game's; nine digits also never overflow qint32.
-constexpr int kNajviacCislic = 9;
+// qint32 has ten digits at most.
+constexpr int kNajviacCislic = 10;
 
-// A plain decimal number: digits only, no sign, no spaces.
-std::optional<qint32> Cislo(QByteArrayView pole)
+// A plain decimal number that fits qint32: digits only, no spaces; a minus sign only where
+// `zaporne` (a loaded game's level and scores may be anything a saved game holds).
+std::optional<qint32> Cislo(QByteArrayView pole, bool zaporne = false)
 {
+    const bool minus = zaporne && pole.startsWith('-');
+    if (minus)
+        pole = pole.sliced(1);
     if (pole.isEmpty() || pole.size() > kNajviacCislic)
         return std::nullopt;
-    qint32 n = 0;
+    qint64 n = 0;
     for (char c : pole) {
         if (c < '0' || c > '9')
             return std::nullopt;
         n = n * 10 + (c - '0');
     }
-    return n;
+    n = minus ? -n : n;
+    if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(n);
 }
 
 // "2026-12-15T21:40:05Z", UTC: checked always, made into a QDateTime only when `cely`.
@@ -117,10 +125,10 @@ std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
     THra h;
     const bool datum = Datum(p[0], cely, h.Datum);
     const auto hraci = Cislo(p[1]);
-    const auto uroven = Cislo(p[2]);
+    const auto uroven = Cislo(p[2], true);
     const auto sirka = Cislo(p[3]);
-    const auto skore1 = Cislo(p[5]);
-    const auto skore2 = Cislo(p[6]);
+    const auto skore1 = Cislo(p[5], true);
+    const auto skore2 = Cislo(p[6], true);
     if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2)
         return std::nullopt;
     h.Nahrana = p[7] == kBezHodnoty;
@@ -243,7 +251,9 @@ TSkupina SkupinaHry(const TPrehlad& prehlad, const THra& hra)
     for (const TSkupina& s : prehlad.Skupiny)
         if (Kluc(hra) == TKluc{s.Hraci, s.Uroven, s.Sirka})
             return s;
-    return {hra.Hraci, hra.Uroven, hra.Sirka};
+    TSkupina nova;
+    std::tie(nova.Hraci, nova.Uroven, nova.Sirka) = Kluc(hra);
+    return nova;
 }
 
 } // namespace vysledky

@@ -43,12 +43,16 @@ QTableWidget* Tabulka(const QString& meno, const QStringList& stlpce)
     return t;
 }
 
+// A reader that reads a whole row on its way down a table names no column; each cell therefore
+// carries its column's name, "Hry: 6", and a row is heard as "Úroveň: Ťažká, Veľkosť: 9 × 4, …".
 void PridajRiadok(QTableWidget* t, const QStringList& bunky, bool zvyraznit = false)
 {
     const int r = t->rowCount();
     t->insertRow(r);
     for (int s = 0; s < bunky.size(); ++s) {
         auto* bunka = new QTableWidgetItem(bunky[s]);
+        if (!bunky[s].isEmpty())
+            bunka->setData(Qt::AccessibleTextRole, t->horizontalHeaderItem(s)->text() + QStringLiteral(": ") + bunky[s]);
         if (zvyraznit) {
             QFont f = bunka->font();
             f.setBold(true);

@@ -11,42 +11,56 @@ VYSLEDOK = {"Vyhral Hráč 1": "Výhra", "Vyhral Hráč 2": "Prehra", "Remíza":
 
 def tabulka(s, meno):
     """The rows of the results window's table `meno` as a reader gets them: the header, then
-    each row's cells."""
+    each row's values."""
     t = s.prvok("table", meno).queryTable()
     riadky = [[t.getColumnDescription(c) for c in range(t.nColumns)]]
     # A reader names a cell by the header cell linked to its column, which a table with rows has.
     if t.nRows:
         assert [t.getColumnHeader(c).name for c in range(t.nColumns)] == riadky[0], meno
     for r in range(t.nRows):
-        riadky.append([t.getAccessibleAt(r, c).name for c in range(t.nColumns)])
+        riadok = []
+        for c, hlavicka in enumerate(riadky[0]):
+            # Each cell is named under its column, so a row read whole still names them.
+            meno = t.getAccessibleAt(r, c).name
+            assert meno == "" or meno.startswith(hlavicka + ": "), (meno, hlavicka)
+            riadok.append(meno[len(hlavicka) + 2:] if meno else "")
+        riadky.append(riadok)
     return riadky
 
 
-class Vysledky(unittest.TestCase):
-    def dohraj(self, s, stol):
-        """Player 1 remembers every face seen; the computer plays between. Ends with the
-        result box's text, once the box is closed."""
-        for _ in range(100):
-            if s.prvky("alert"):
-                break
-            stav = stol.stav()
-            najdene = {b for b in stav if stav[b] == "biela"}
-            if len(najdene) == len(stav):
-                break
-            a, b, zhoda = stol.tah(najdene)
-            if zhoda:
-                okno.cakaj(lambda: s.prvky("alert") or stol.stav()[a] == "biela", "the pair to clear")
-                continue
-            okno.cakaj(lambda: s.hodnota_pod("Na ťahu je") == "Počítač", "the computer's turn")
-            okno.cakaj(lambda: s.prvky("alert") or s.hodnota_pod("Na ťahu je") == "Hráč 1",
-                       "player 1's turn or the end", limit=60)
-        box = okno.cakaj(lambda: s.prvky("alert"), "the result box")[0]
-        text = " ".join([box.name, box.description] + [a.name for a in s.prvky("label")])
-        vysledok = next(v for v in VYSLEDOK if v in text)
-        s.klikni_prvok("push button", "OK")
-        okno.cakaj(lambda: not s.prvky("alert"), "the result box to close")
-        return vysledok
+def ustalena(stol):
+    """The board once no card lies face up, as at the start of player 1's move when the screen
+    has caught up with the computer's last pair; None before."""
+    stav = stol.stav()
+    return stav if set(stav.values()) <= {"rub", "biela"} else None
 
+
+def dohraj(s, stol):
+    """Player 1 remembers every face seen; the computer plays between. Ends with the result
+    box's text, once the box is closed."""
+    for _ in range(100):
+        if s.prvky("alert"):
+            break
+        stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
+        najdene = {b for b in stav if stav[b] == "biela"}
+        if len(najdene) == len(stav):
+            break
+        a, b, zhoda = stol.tah(najdene)
+        if zhoda:
+            okno.cakaj(lambda: s.prvky("alert") or stol.stav()[a] == "biela", "the pair to clear")
+            continue
+        okno.cakaj(lambda: s.hodnota_pod("Na ťahu je") == "Počítač", "the computer's turn")
+        okno.cakaj(lambda: s.prvky("alert") or s.hodnota_pod("Na ťahu je") == "Hráč 1",
+                   "player 1's turn or the end", limit=60)
+    box = okno.cakaj(lambda: s.prvky("alert"), "the result box")[0]
+    text = " ".join([box.name, box.description] + [a.name for a in s.prvky("label")])
+    vysledok = next(v for v in VYSLEDOK if v in text)
+    s.klikni_prvok("push button", "OK")
+    okno.cakaj(lambda: not s.prvky("alert"), "the result box to close")
+    return vysledok
+
+
+class Vysledky(unittest.TestCase):
     def vysledky(self, s):
         """Opens the results window by Ctrl+R, reads its tables and closes it by Escape."""
         s.xdotool("windowfocus", "--sync", s.okno)
@@ -62,7 +76,7 @@ class Vysledky(unittest.TestCase):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
             stol.nova_hra("1 hráč vs. PC")
-            vysledok = self.dohraj(s, stol)
+            vysledok = dohraj(s, stol)
             skore = s.hodnota_pod("Skóre Hráča 1") + " : " + s.hodnota_pod("Skóre Hráča 2")
 
             prvy = self.vysledky(s)
