@@ -7,7 +7,6 @@
 #include "vysledky_okno.h"
 #include "vysledky_zapis.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
