@@ -94,7 +94,8 @@ void TestPomoc::helpNamesEveryKey_data()
     for (const char* k : {"Tab", "Šípky", "Home", "End", "Medzerník", "Enter", "F1", "Escape", "Ctrl+N",
                           "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Nová hra", "Vlastné fotky…", "Pôvodné obrázky",
                           "Počítač si pamätá karty", "Čas na ťah podľa obtiažnosti",
-                          "Dvojnásobný čas na ťah", "Bez časového limitu"})
+                          "Dvojnásobný čas na ťah", "Bez časového limitu",
+                          "Ctrl+R", "Vymazať výsledky"})
         QTest::newRow(k) << QString::fromUtf8(k);
 }
 

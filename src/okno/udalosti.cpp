@@ -23,9 +23,10 @@ QString TUdalosti::MenoTvare(qint32 id) const
     return ::MenoTvare(sada_, id);
 }
 
-void TUdalosti::NastavSadu(const QString& sada, bool hra)
+void TUdalosti::NastavHru(const QString& sada, bool protiPocitacu, bool hra)
 {
     sada_ = sada;
+    protiPocitacu_ = protiPocitacu;
     mena_.reset();
     if (hra)
         mena_ = MenaTvari(sada_, plocha_ ? 2 * plocha_->Sirka : 0);

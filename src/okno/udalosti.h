@@ -35,10 +35,14 @@ public:
     // loaded: a set of the player's made since never renames the cards on the board.
     QString MenoTvare(qint32 id) const;
 
-    // The window tells of each new board's card set: a game dealt or loaded, its names read at
-    // once; the start-up preview (`hra` false), its names read when first asked for, so that
-    // the first frame does not wait for them.
-    void NastavSadu(const QString& sada, bool hra);
+    // The game in play is against the computer: "1 hráč vs. PC" was chosen when it was dealt, or
+    // the file it was loaded from says so. The board shown at start-up is played by two.
+    bool ProtiPocitacu() const { return protiPocitacu_; }
+
+    // The window tells of each new board: its card set and whether the computer plays; a game
+    // dealt or loaded has its names read at once, the start-up preview (`hra` false) when they
+    // are first asked for, so that the first frame does not wait for them.
+    void NastavHru(const QString& sada, bool protiPocitacu, bool hra);
 
 signals:
     // A card at `bunka` (column, row) turned face up, showing face `oznacenie`: a player's press
@@ -61,5 +65,6 @@ signals:
 private:
     const std::unique_ptr<TPlocha>& plocha_;
     QString sada_;
+    bool protiPocitacu_ = false;
     mutable std::optional<QStringList> mena_;
 };

@@ -6,6 +6,7 @@
 #include "pristupnost.h"
 #include "vlastne_fotky.h"
 #include "volby_hraca.h"
+#include "vysledky_zapis.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -111,6 +112,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     new TVlastneFotky(*this);
     new TVolbyHraca(*this);
     PocitacSPamatou = new TPocitacSPamatou(Udalosti);
+    new TZapisVysledkov(this, Udalosti);
     Chran([this] { FormCreate(); });
 }
 

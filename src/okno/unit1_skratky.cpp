@@ -1,6 +1,7 @@
 // The window's keyboard shortcuts; none of them is a control of the stored layout.
 #include "pomoc.h"
 #include "unit1.h"
+#include "vysledky_okno.h"
 
 #include <QShortcut>
 
@@ -20,4 +21,6 @@ void TForm1::NastavSkratky()
     skratka(QKeySequence(Qt::CTRL | Qt::Key_O), ui.Button3);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { UkazPomoc(this); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+            [this] { Prikaz([this] { UkazVysledky(this); }); });
 }

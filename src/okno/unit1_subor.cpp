@@ -44,7 +44,7 @@ void TForm1::Button3Click()
     Caption(ui.Label5, rtl::IntToStr(Skore1));
     Caption(ui.Label6, rtl::IntToStr(Skore2));
     UkazNaTahu(Strana(KtoHra));
-    Udalosti->NastavSadu(Sorvik, true);
+    Udalosti->NastavHru(Sorvik, Hraci == 1, true);
     VolbyHry = Nastavenia;
     emit Udalosti->HraNahrana(Strana(KtoHra), Skore1, Skore2);
 }

@@ -78,7 +78,7 @@ void TForm1::UkazNaTahu(TStrana strana)
 void TForm1::SledujPlochu()
 {
     // Sorvik is empty only for the start-up preview, which shows the first set.
-    Udalosti->NastavSadu(Sorvik.isEmpty() ? SadyKariet().front().Pas : Sorvik, !Sorvik.isEmpty());
+    Udalosti->NastavHru(Sorvik.isEmpty() ? SadyKariet().front().Pas : Sorvik, Hraci == 1, !Sorvik.isEmpty());
     Plocha->PriOtoceni = [this](qint32 x, qint32 y) {
         emit Udalosti->KartaOtocena(Strana(KtoHra), QPoint(x, y), Plocha->Karta(x, y).Oznacenie);
     };

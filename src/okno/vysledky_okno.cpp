@@ -1,0 +1,229 @@
+#include "vysledky_okno.h"
+
+#include "dialogy.h"
+#include "dvere.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using vysledky::THra;
+using vysledky::TSkupina;
+using vysledky::TVysledok;
+
+namespace {
+QString Cislo(qint64 n)
+{
+    return QString::number(n);
+}
+
+QString Volitelne(const std::optional<qint32>& n, const QString& jednotka = QString())
+{
+    return n ? Cislo(*n) + jednotka : QStringLiteral("–");
+}
+
+// A table for reading: whole rows, no editing, its columns named by a header a reader speaks.
+QTableWidget* Tabulka(const QString& meno, const QStringList& stlpce)
+{
+    auto* t = new QTableWidget(0, int(stlpce.size()));
+    t->setObjectName(meno);
+    t->setAccessibleName(meno);
+    t->setHorizontalHeaderLabels(stlpce);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+// A reader that reads a whole row on its way down a table names no column; each cell therefore
+// carries its column's name, "Hry: 6", and a row is heard as "Úroveň: Ťažká, Veľkosť: 9 × 4, …".
+void PridajRiadok(QTableWidget* t, const QStringList& bunky, bool zvyraznit = false)
+{
+    const int r = t->rowCount();
+    t->insertRow(r);
+    for (int s = 0; s < bunky.size(); ++s) {
+        auto* bunka = new QTableWidgetItem(bunky[s]);
+        if (!bunky[s].isEmpty())
+            bunka->setData(Qt::AccessibleTextRole, t->horizontalHeaderItem(s)->text() + QStringLiteral(": ") + bunky[s]);
+        if (zvyraznit) {
+            QFont f = bunka->font();
+            f.setBold(true);
+            bunka->setFont(f);
+        }
+        t->setItem(r, s, bunka);
+    }
+}
+
+// The height that shows every row, so the window needs no scrolling for a few.
+void UkazVsetkyRiadky(QTableWidget* t)
+{
+    int vyska = t->horizontalHeader()->height() + 2 * t->frameWidth();
+    for (int r = 0; r < t->rowCount(); ++r)
+        vyska += t->rowHeight(r);
+    t->setMinimumHeight(qMin(vyska, 12 * t->verticalHeader()->defaultSectionSize()));
+}
+
+QString TextVysledku(const THra& h)
+{
+    switch (vysledky::Vysledok(h)) {
+    case TVysledok::Remiza: return QStringLiteral("Remíza");
+    case TVysledok::Vyhral1: return h.Hraci == 1 ? QStringLiteral("Výhra") : QStringLiteral("Vyhral Hráč 1");
+    case TVysledok::Vyhral2: break;
+    }
+    return h.Hraci == 1 ? QStringLiteral("Prehra") : QStringLiteral("Vyhral Hráč 2");
+}
+
+QString TextRekorduKratko(const vysledky::TRekord& r)
+{
+    QStringList co;
+    if (r.Cas)
+        co << QStringLiteral("najlepší čas");
+    if (r.Tahy)
+        co << QStringLiteral("najmenej ťahov");
+    return co.join(QStringLiteral(", "));
+}
+
+QStringList RiadokPoslednej(const vysledky::TPosledna& p)
+{
+    const THra& h = p.Hra;
+    return {QLocale::c().toString(h.Datum.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm")),
+            h.Hraci == 1 ? QStringLiteral("Proti počítaču") : QStringLiteral("Dvaja hráči"),
+            MenoUrovne(h.Uroven),
+            MenoVelkosti(h.Sirka),
+            h.Sada,
+            TextVysledku(h),
+            Cislo(h.Skore1) + QStringLiteral(" : ") + Cislo(h.Skore2),
+            h.Nahrana ? QStringLiteral("– (nahratá)") : Cislo(h.Sekundy) + QStringLiteral(" s"),
+            h.Nahrana ? QStringLiteral("–") : Cislo(h.Tahy1) + QStringLiteral(" : ") + Cislo(h.Tahy2),
+            TextRekorduKratko(p.Rekord)};
+}
+} // namespace
+
+QString MenoUrovne(qint32 uroven)
+{
+    switch (uroven) {
+    case 1: return QStringLiteral("Ľahká");
+    case 2: return QStringLiteral("Stredná");
+    case 3: return QStringLiteral("Ťažká");
+    default: return Cislo(uroven);
+    }
+}
+
+QString MenoVelkosti(qint32 sirka)
+{
+    return Cislo(sirka) + QStringLiteral(" × 4");
+}
+
+QString TextRekordu(const vysledky::TRekord& rekord, const THra& hra)
+{
+    QStringList co;
+    if (rekord.Cas)
+        co << QStringLiteral("najlepší čas %1 s").arg(hra.Sekundy);
+    if (rekord.Tahy)
+        co << QStringLiteral("najmenej ťahov %1").arg(hra.Tahy1);
+    return QStringLiteral("Nový rekord, %1, %2: %3.")
+        .arg(MenoUrovne(hra.Uroven), MenoVelkosti(hra.Sirka), co.join(QStringLiteral(" a ")));
+}
+
+TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(rodic), subor_(subor)
+{
+    setWindowTitle(QStringLiteral("Pexeso – výsledky"));
+    auto* vrstva = new QVBoxLayout(this);
+    rekord_ = new QLabel(this);
+    novsia_ = new QLabel(QStringLiteral("Výsledky zapísala novšia verzia hry. Táto ich len ukazuje a nové k nim nepridá."), this);
+    novsia_->setWordWrap(true);
+    pocitac_ = Tabulka(QStringLiteral("Proti počítaču"),
+                       {QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
+                        QStringLiteral("Výhry"), QStringLiteral("Remízy"), QStringLiteral("Prehry"),
+                        QStringLiteral("Najlepší čas"), QStringLiteral("Najmenej ťahov")});
+    hraci_ = Tabulka(QStringLiteral("Dvaja hráči"),
+                     {QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
+                      QStringLiteral("Výhry Hráča 1"), QStringLiteral("Výhry Hráča 2"), QStringLiteral("Remízy")});
+    posledne_ = Tabulka(QStringLiteral("Posledné hry"),
+                        {QStringLiteral("Dátum"), QStringLiteral("Hra"), QStringLiteral("Úroveň"),
+                         QStringLiteral("Veľkosť"), QStringLiteral("Karty"), QStringLiteral("Výsledok"),
+                         QStringLiteral("Skóre"), QStringLiteral("Čas"), QStringLiteral("Ťahy"),
+                         QStringLiteral("Rekord")});
+    vrstva->addWidget(rekord_);
+    vrstva->addWidget(novsia_);
+    for (QTableWidget* t : {pocitac_, hraci_, posledne_}) {
+        auto* nadpis = new QLabel(t->accessibleName(), this);
+        QFont f = nadpis->font();
+        f.setBold(true);
+        nadpis->setFont(f);
+        nadpis->setBuddy(t);
+        vrstva->addWidget(nadpis);
+        vrstva->addWidget(t);
+    }
+    auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    tlacidla->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zavrieť"));
+    vymazat_ = tlacidla->addButton(QStringLiteral("Vymazať výsledky"), QDialogButtonBox::ResetRole);
+    vymazat_->setAutoDefault(false);
+    connect(tlacidla, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(vymazat_, &QPushButton::clicked, this, &TOknoVysledkov::Vymaz);
+    vrstva->addWidget(tlacidla);
+    Napln();
+    resize(980, 680);
+}
+
+void TOknoVysledkov::Napln()
+{
+    const vysledky::TPrehlad p = vysledky::Zhrn(vysledky::Citaj(subor_));
+    for (QTableWidget* t : {pocitac_, hraci_, posledne_})
+        t->setRowCount(0);
+    // The newest game's best is marked where its group stands.
+    const bool novyRekord = !p.Posledne.empty() && p.Posledne.front().Rekord;
+    const THra* najnovsia = p.Posledne.empty() ? nullptr : &p.Posledne.front().Hra;
+    const QString znacka = QStringLiteral(" (nový rekord)");
+    for (const TSkupina& s : p.Skupiny) {
+        const bool jeho = novyRekord && s.Hraci == najnovsia->Hraci && s.Uroven == najnovsia->Uroven
+                          && s.Sirka == najnovsia->Sirka;
+        const vysledky::TRekord r = jeho ? p.Posledne.front().Rekord : vysledky::TRekord{};
+        if (s.Hraci == 1)
+            PridajRiadok(pocitac_, {MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
+                                    Cislo(s.Remizy), Cislo(s.Vyhry2),
+                                    Volitelne(s.NajlepsiCas, QStringLiteral(" s")) + (r.Cas ? znacka : QString()),
+                                    Volitelne(s.NajmenejTahov) + (r.Tahy ? znacka : QString())},
+                         jeho);
+        else
+            PridajRiadok(hraci_, {MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
+                                  Cislo(s.Vyhry2), Cislo(s.Remizy)});
+    }
+    for (const vysledky::TPosledna& posledna : p.Posledne)
+        PridajRiadok(posledne_, RiadokPoslednej(posledna), bool(posledna.Rekord));
+    for (QTableWidget* t : {pocitac_, hraci_, posledne_})
+        UkazVsetkyRiadky(t);
+    rekord_->setText(novyRekord ? TextRekordu(p.Posledne.front().Rekord, *najnovsia) : QString());
+    rekord_->setVisible(novyRekord);
+    novsia_->setVisible(p.NovsiaVerzia);
+    vymazat_->setEnabled(!p.NovsiaVerzia && p.Hier > 0);
+}
+
+void TOknoVysledkov::Vymaz()
+{
+    QMessageBox otazka(QMessageBox::Question, windowTitle(),
+                       QStringLiteral("Vymazať všetky výsledky? Vymazané sa nedajú vrátiť."),
+                       QMessageBox::NoButton, this);
+    QPushButton* ano = otazka.addButton(QStringLiteral("Vymazať"), QMessageBox::DestructiveRole);
+    otazka.setDefaultButton(otazka.addButton(QStringLiteral("Nechať"), QMessageBox::RejectRole));
+    okno::Otvor(otazka);
+    if (otazka.clickedButton() != ano)
+        return;
+    if (vysledky::Vymaz(subor_) != vysledky::TZapis::Zapisane)
+        ShowMessage(QStringLiteral("Výsledky sa nepodarilo vymazať."));
+    Napln();
+}
+
+void UkazVysledky(QWidget* rodic)
+{
+    TOknoVysledkov okno(rodic, vysledky::Subor());
+    okno::Otvor(okno);
+}

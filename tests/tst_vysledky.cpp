@@ -1,0 +1,378 @@
+// The results file (vysledky.h): its lines, what they add up to, and what a damaged file, a file
+// of a later version, a full disk and two games ending at once leave in it.
+#include "fixtures.h"
+#include "vysledky.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <set>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using vysledky::THra;
+Q_DECLARE_METATYPE(vysledky::THra)
+
+namespace {
+const QDateTime kDatum(QDate(2026, 12, 15), QTime(21, 40, 5), Qt::UTC);
+
+THra Hra(qint32 hraci, qint32 uroven, qint32 sirka, qint32 skore1, qint32 skore2, qint32 sekundy = 60,
+         qint32 tahy1 = 12, qint32 tahy2 = 8)
+{
+    THra h;
+    h.Datum = kDatum;
+    h.Hraci = hraci;
+    h.Uroven = uroven;
+    h.Sirka = sirka;
+    h.Sada = QStringLiteral("sorvik1.bmp");
+    h.Skore1 = skore1;
+    h.Skore2 = skore2;
+    h.Sekundy = sekundy;
+    h.Tahy1 = tahy1;
+    h.Tahy2 = tahy2;
+    return h;
+}
+
+THra Nahrana(THra h)
+{
+    h.Nahrana = true;
+    h.Sekundy = h.Tahy1 = h.Tahy2 = 0;
+    return h;
+}
+
+QByteArray Subor(const QByteArrayList& hry)
+{
+    QByteArray obsah = vysledky::Hlavicka() + '\n';
+    for (const QByteArray& r : hry)
+        obsah += r + '\n';
+    return obsah;
+}
+
+QByteArray Obsah(const QString& meno)
+{
+    QFile f(meno);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void Zapis(const QString& meno, const QByteArray& obsah)
+{
+    QFile f(meno);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(obsah), obsah.size());
+}
+
+// A group as one text: "1/3/9 hry 3 výhry 2:0 remízy 1 čas 40 ťahy 11".
+QString Popis(const vysledky::TSkupina& s)
+{
+    const auto n = [](std::optional<qint32> x) { return x ? QString::number(*x) : QStringLiteral("-"); };
+    return QStringLiteral("%1/%2/%3 hry %4 výhry %5:%6 remízy %7 čas %8 ťahy %9")
+        .arg(s.Hraci).arg(s.Uroven).arg(s.Sirka).arg(s.Hry).arg(s.Vyhry1).arg(s.Vyhry2).arg(s.Remizy)
+        .arg(n(s.NajlepsiCas), n(s.NajmenejTahov));
+}
+
+// While it lives, a write past `bajty` fails as on a full disk (EFBIG).
+class ObmedzenieSuboru {
+public:
+    explicit ObmedzenieSuboru(qint64 bajty)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &predtym_);
+        struct rlimit nove = predtym_;
+        nove.rlim_cur = rlim_t(bajty);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        aktivne_ = ::setrlimit(RLIMIT_FSIZE, &nove) == 0;
+    }
+    ~ObmedzenieSuboru()
+    {
+        if (aktivne_)
+            ::setrlimit(RLIMIT_FSIZE, &predtym_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    ObmedzenieSuboru(const ObmedzenieSuboru&) = delete;
+    ObmedzenieSuboru& operator=(const ObmedzenieSuboru&) = delete;
+    bool Aktivne() const { return aktivne_; }
+
+private:
+    struct rlimit predtym_ {};
+    void (*signal_)(int) = SIG_DFL;
+    bool aktivne_ = false;
+};
+} // namespace
+
+class TestVysledky : public QObject {
+    Q_OBJECT
+private slots:
+    void riadok_data();
+    void riadok();
+    void poskodeny_riadok_data();
+    void poskodeny_riadok();
+    void zhrnutie();
+    void rekord_data();
+    void rekord();
+    void novsia_verzia();
+    void plny_disk_data();
+    void plny_disk();
+    void roztrhnuty_koniec();
+    void dva_procesy();
+    void vymazanie();
+    void nie_obycajny_subor();
+};
+
+void TestVysledky::riadok_data()
+{
+    QTest::addColumn<THra>("hra");
+    QTest::addColumn<QByteArray>("riadok");
+    QTest::newRow("won against the computer") << Hra(1, 3, 9, 10, 8, 312, 25, 19)
+        << QByteArray("2026-12-15T21:40:05Z\t1\t3\t9\tsorvik1.bmp\t10\t8\t312\t25\t19");
+    QTest::newRow("two players, a draw") << Hra(2, 1, 5, 5, 5, 40, 7, 6)
+        << QByteArray("2026-12-15T21:40:05Z\t2\t1\t5\tsorvik1.bmp\t5\t5\t40\t7\t6");
+    QTest::newRow("loaded: no time, no moves") << Nahrana(Hra(1, 57, 7, 3, 11))
+        << QByteArray("2026-12-15T21:40:05Z\t1\t57\t7\tsorvik1.bmp\t3\t11\t-\t-\t-");
+    QTest::newRow("loaded from a file of any level and scores") << Nahrana(Hra(2, -2147483647 - 1, 5, -7, 2147483647))
+        << QByteArray("2026-12-15T21:40:05Z\t2\t-2147483648\t5\tsorvik1.bmp\t-7\t2147483647\t-\t-\t-");
+    THra cudzia = Hra(1, 2, 5, 6, 4, 0, 10, 9);
+    cudzia.Sada = QStringLiteral("moje\tfotky %\nč.bmp");
+    QTest::newRow("a set name of tabs, newlines and percent signs")
+        << cudzia << QByteArray("2026-12-15T21:40:05Z\t1\t2\t5\tmoje%09fotky%20%25%0A%C4%8D.bmp\t6\t4\t0\t10\t9");
+}
+
+void TestVysledky::riadok()
+{
+    QFETCH(THra, hra);
+    QFETCH(QByteArray, riadok);
+    QCOMPARE(vysledky::Riadok(hra), riadok);
+    const auto spat = vysledky::Precitaj(riadok);
+    QVERIFY(spat);
+    QCOMPARE(vysledky::Riadok(*spat), riadok);
+    QCOMPARE(spat->Sada, hra.Sada);
+    QCOMPARE(spat->Datum, hra.Datum);
+    // A later version's fields after these are left unread.
+    QVERIFY(vysledky::Precitaj(riadok + "\tneskor\t42"));
+}
+
+void TestVysledky::poskodeny_riadok_data()
+{
+    QTest::addColumn<QByteArray>("riadok");
+    const QByteArray dobry = vysledky::Riadok(Hra(1, 1, 5, 6, 4));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("torn in the middle") << dobry.left(dobry.size() / 2);
+    QTest::newRow("last field missing") << dobry.left(dobry.lastIndexOf('\t'));
+    QTest::newRow("a letter in a score") << QByteArray(dobry).replace("\t6\t4\t", "\t6\tx\t");
+    QTest::newRow("negative seconds") << QByteArray(dobry).replace("\t60\t", "\t-60\t");
+    QTest::newRow("three players") << QByteArray(dobry).replace("Z\t1\t", "Z\t3\t");
+    QTest::newRow("no such day") << QByteArray(dobry).replace("2026-12-15", "2026-02-30");
+    QTest::newRow("time without moves") << QByteArray(dobry).replace("\t12\t8", "\t-\t-");
+    QTest::newRow("a number past qint32") << QByteArray(dobry).replace("\t60\t", "\t2147483648\t");
+    QTest::newRow("zeros of a failed write") << QByteArray(40, '\0');
+}
+
+// A damaged line is skipped with no message, and the lines around it still count.
+void TestVysledky::poskodeny_riadok()
+{
+    QFETCH(QByteArray, riadok);
+    QVERIFY(!vysledky::Precitaj(riadok));
+    const QByteArray pred = vysledky::Riadok(Hra(1, 1, 5, 6, 4, 50, 11));
+    const QByteArray po = vysledky::Riadok(Hra(1, 1, 5, 3, 7));
+    const vysledky::TPrehlad p = vysledky::Zhrn(Subor({pred, riadok, po}));
+    QCOMPARE(p.Hier, 2);
+    QCOMPARE(p.Skupiny.size(), size_t(1));
+    QCOMPARE(Popis(p.Skupiny[0]), QStringLiteral("1/1/5 hry 2 výhry 1:1 remízy 0 čas 50 ťahy 11"));
+}
+
+void TestVysledky::zhrnutie()
+{
+    QByteArrayList hry;
+    for (int i = 0; i < 12; ++i) // the oldest come first; the last ten are 2 .. 11
+        hry << vysledky::Riadok(Hra(1, 3, 9, 10, 8, 100 + i, 30 - i));
+    hry << vysledky::Riadok(Hra(1, 3, 9, 8, 10, 20, 5))            // a loss counts no best
+        << vysledky::Riadok(Nahrana(Hra(1, 3, 9, 18, 0)))          // nor does a loaded win
+        << vysledky::Riadok(Hra(1, 3, 9, 9, 9))
+        << vysledky::Riadok(Hra(2, 3, 9, 12, 6, 10, 3, 3))         // two players: no best
+        << vysledky::Riadok(Hra(2, 3, 9, 6, 12))
+        << vysledky::Riadok(Hra(2, 3, 9, 9, 9))
+        << vysledky::Riadok(Hra(1, 1, 5, 6, 4, 33, 9));
+    const vysledky::TPrehlad p = vysledky::Zhrn(Subor(hry));
+    QCOMPARE(p.Hier, 19);
+    QVERIFY(!p.NovsiaVerzia);
+    QStringList skupiny;
+    for (const auto& s : p.Skupiny)
+        skupiny << Popis(s);
+    QCOMPARE(skupiny, QStringList({QStringLiteral("1/1/5 hry 1 výhry 1:0 remízy 0 čas 33 ťahy 9"),
+                                   QStringLiteral("1/3/9 hry 15 výhry 13:1 remízy 1 čas 100 ťahy 19"),
+                                   QStringLiteral("2/3/9 hry 3 výhry 1:1 remízy 1 čas - ťahy -")}));
+    QCOMPARE(p.Posledne.size(), size_t(vysledky::kPoslednych));
+    QCOMPARE(vysledky::Riadok(p.Posledne.front().Hra), hry.last());
+    QCOMPARE(vysledky::Riadok(p.Posledne.back().Hra), hry[hry.size() - vysledky::kPoslednych]);
+}
+
+void TestVysledky::rekord_data()
+{
+    QTest::addColumn<THra>("hra");
+    QTest::addColumn<bool>("cas");
+    QTest::addColumn<bool>("tahy");
+    QTest::newRow("faster") << Hra(1, 3, 9, 10, 8, 59, 30) << true << false;
+    QTest::newRow("fewer moves") << Hra(1, 3, 9, 10, 8, 90, 19) << false << true;
+    QTest::newRow("both") << Hra(1, 3, 9, 10, 8, 1, 1) << true << true;
+    QTest::newRow("as good is no new best") << Hra(1, 3, 9, 10, 8, 60, 20) << false << false;
+    QTest::newRow("worse") << Hra(1, 3, 9, 10, 8, 61, 21) << false << false;
+    QTest::newRow("faster but lost") << Hra(1, 3, 9, 8, 10, 5, 5) << false << false;
+    QTest::newRow("a draw") << Hra(1, 3, 9, 9, 9, 5, 5) << false << false;
+    QTest::newRow("loaded") << Nahrana(Hra(1, 3, 9, 10, 8)) << false << false;
+    QTest::newRow("two players") << Hra(2, 3, 9, 10, 8, 5, 5) << false << false;
+    QTest::newRow("another level: its first win") << Hra(1, 2, 9, 10, 8, 5, 5) << false << false;
+    QTest::newRow("another size: its first win") << Hra(1, 3, 7, 10, 4, 5, 5) << false << false;
+}
+
+void TestVysledky::rekord()
+{
+    QFETCH(THra, hra);
+    QFETCH(bool, cas);
+    QFETCH(bool, tahy);
+    const QByteArray pred = Subor({vysledky::Riadok(Hra(1, 3, 9, 10, 8, 60, 25)),
+                                   vysledky::Riadok(Hra(1, 3, 9, 11, 7, 75, 20)),
+                                   vysledky::Riadok(Hra(2, 3, 9, 11, 7, 10, 4))});
+    const vysledky::TRekord r = vysledky::NovyRekord(vysledky::SkupinaHry(vysledky::Zhrn(pred), hra), hra);
+    QCOMPARE(r.Cas, cas);
+    QCOMPARE(r.Tahy, tahy);
+    // The summary marks the same game when it reads it from the file.
+    const vysledky::TPrehlad po = vysledky::Zhrn(pred + vysledky::Riadok(hra) + '\n');
+    QCOMPARE(po.Posledne.front().Rekord.Cas, cas);
+    QCOMPARE(po.Posledne.front().Rekord.Tahy, tahy);
+}
+
+// A later version's file is read as far as this version knows it, and never written.
+void TestVysledky::novsia_verzia()
+{
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    const QByteArray obsah = "pexeso-vysledky 2\n" + vysledky::Riadok(Hra(1, 1, 5, 6, 4)) + "\tnove\tpole\n";
+    Zapis(meno, obsah);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)), vysledky::TZapis::NovsiaVerzia);
+    QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::NovsiaVerzia);
+    QCOMPARE(Obsah(meno), obsah);
+    const vysledky::TPrehlad p = vysledky::Zhrn(vysledky::Citaj(meno));
+    QVERIFY(p.NovsiaVerzia);
+    QCOMPARE(p.Hier, 1);
+    // Something that is no results file at all is not added to either.
+    Zapis(meno, "moje poznámky\n");
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)), vysledky::TZapis::Chyba);
+    QCOMPARE(Obsah(meno), QByteArray("moje poznámky\n"));
+}
+
+void TestVysledky::plny_disk_data()
+{
+    QTest::addColumn<int>("miesto");
+    QTest::addColumn<bool>("novy");
+    QTest::newRow("no byte fits") << 0 << false;
+    QTest::newRow("half a line fits") << 25 << false;
+    QTest::newRow("a new file: the first line fits, the game not") << 20 << true;
+}
+
+// A full disk leaves the file as it was: the earlier lines whole and nothing of the new one.
+void TestVysledky::plny_disk()
+{
+    QFETCH(int, miesto);
+    QFETCH(bool, novy);
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    const QByteArray pred = Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4)), vysledky::Riadok(Hra(1, 1, 5, 3, 7))});
+    if (!novy)
+        Zapis(meno, pred);
+    {
+        const ObmedzenieSuboru plny((novy ? 0 : pred.size()) + miesto);
+        QVERIFY(plny.Aktivne());
+        QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)), vysledky::TZapis::Chyba);
+    }
+    QCOMPARE(Obsah(meno), novy ? QByteArray() : pred);
+    // Once there is room again, the next game goes on a line of its own.
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)), vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, novy ? 1 : 3);
+}
+
+// A line torn some other way (the power went) stays a line of its own; the next one is whole.
+void TestVysledky::roztrhnuty_koniec()
+{
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    const QByteArray dobry = vysledky::Riadok(Hra(1, 1, 5, 6, 4));
+    Zapis(meno, Subor({dobry}) + dobry.left(30));
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 3, 7)), vysledky::TZapis::Zapisane);
+    QCOMPARE(Obsah(meno), Subor({dobry, dobry.left(30), vysledky::Riadok(Hra(1, 1, 5, 3, 7))}));
+    QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 2);
+}
+
+// Two games that end at the same moment: 1,000 lines each, none torn and none lost.
+void TestVysledky::dva_procesy()
+{
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    constexpr int kRiadkov = 1000;
+    // Both start at once, on a file that is not there yet: each may be the one to begin it.
+    int start[2] = {};
+    QCOMPARE(::pipe(start), 0);
+    pid_t deti[2] = {};
+    for (int dieta = 0; dieta < 2; ++dieta) {
+        deti[dieta] = ::fork();
+        QVERIFY(deti[dieta] >= 0);
+        if (deti[dieta] == 0) {
+            ::close(start[1]);
+            char c = 0;
+            (void)::read(start[0], &c, 1);
+            int zle = 0;
+            for (int i = 0; i < kRiadkov; ++i)
+                zle += vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4, 10, i, dieta)) != vysledky::TZapis::Zapisane;
+            ::_exit(zle == 0 ? 0 : 1);
+        }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (pid_t dieta : deti) {
+        int stav = 0;
+        QCOMPARE(::waitpid(dieta, &stav, 0), dieta);
+        QVERIFY(WIFEXITED(stav));
+        QCOMPARE(WEXITSTATUS(stav), 0);
+    }
+    const QByteArrayList riadky = Obsah(meno).split('\n');
+    QCOMPARE(riadky.size(), 2 * kRiadkov + 2); // the first line, the games, and after the last LF
+    QCOMPARE(riadky.front(), vysledky::Hlavicka());
+    QCOMPARE(riadky.back(), QByteArray());
+    std::set<std::pair<int, int>> videne;
+    for (qsizetype i = 1; i + 1 < riadky.size(); ++i) {
+        const auto hra = vysledky::Precitaj(riadky[i]);
+        QVERIFY2(hra, riadky[i].constData());
+        videne.insert({hra->Tahy2, hra->Tahy1});
+    }
+    QCOMPARE(videne.size(), size_t(2 * kRiadkov));
+}
+
+void TestVysledky::vymazanie()
+{
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("data/pexeso/vysledky.txt"));
+    QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::Zapisane);
+    QVERIFY(!QFile::exists(meno));
+    // The first game makes the folder and the file.
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(2, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 2);
+    QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::Zapisane);
+    QCOMPARE(Obsah(meno), vysledky::Hlavicka() + '\n');
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
+    QCOMPARE(Obsah(meno), Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4))}));
+}
+
+// A pipe of the file's name never blocks the game; a folder is not written into.
+void TestVysledky::nie_obycajny_subor()
+{
+    const Priecinok priecinok(false);
+    const QString rura = priecinok.Cesta(QStringLiteral("rura"));
+    QCOMPARE(::mkfifo(QFile::encodeName(rura).constData(), 0600), 0);
+    QCOMPARE(vysledky::Citaj(rura), QByteArray());
+    QCOMPARE(vysledky::Pridaj(rura, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Chyba);
+    QCOMPARE(vysledky::Pridaj(priecinok.Cesta(QString()), Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Chyba);
+}
+
+QTEST_GUILESS_MAIN(TestVysledky)
+#include "tst_vysledky.moc"
