@@ -116,6 +116,27 @@ QStringList SuborySady(const QString& znacka)
             "sorvik1-" + znacka + ".txt", "sorvik1-" + znacka + "@2x.bmp", "sorvik1.sada"};
 }
 
+// The files of slot 1's sets of marks `znacky`, and its choice.
+QStringList SuborySad(const QStringList& znacky)
+{
+    QStringList subory;
+    for (const QString& z : znacky)
+        subory += SuborySady(z);
+    subory.removeDuplicates();
+    subory.sort();
+    return subory;
+}
+
+// The marks of slot 1's strips in the player's folder.
+QStringList ZnackySad()
+{
+    QStringList znacky;
+    for (const QString& s : Subory(rtl::PriecinokHraca()))
+        if (QRegularExpression(QStringLiteral("^sorvik1-[a-z0-9]{8}\\.bmp$")).match(s).hasMatch())
+            znacky << s.mid(8, 8);
+    return znacky;
+}
+
 // The mark of slot 1's chosen set; empty for the standard set.
 QString Znacka()
 {
@@ -380,10 +401,14 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
     QCOMPARE(vlastna::MenaTvari(pasSady.toUpper()), mena);
     QCOMPARE(vlastna::MenaTvari(PasSlotu(1)), QStringList());
 
-    // A second set replaces the first whole, under a mark of its own.
+    // A second set replaces the first whole, under a mark of its own; the first stays beside it
+    // until the third is written.
     vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10, 3));
-    QVERIFY(Znacka() != znacka);
-    QCOMPARE(Subory(Hracov()), SuborySady(Znacka()));
+    const QString druha = Znacka();
+    QVERIFY(druha != znacka);
+    QCOMPARE(Subory(Hracov()), SuborySad({druha, znacka}));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10, 4));
+    QCOMPARE(Subory(Hracov()), SuborySad({Znacka(), druha}));
 }
 void TestVlastnaSada::lookupOrder_data()
 {
@@ -538,7 +563,7 @@ void TestVlastnaSada::killedWriterLeavesOneWholeSet()
         QCOMPARE(znacka, stara);
 
     vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(FotkyZapisovatela(priecinok_->Cesta(QString()), 2), 10, 2));
-    QCOMPARE(Subory(Hracov()), SuborySady(Znacka()));
+    QCOMPARE(Subory(Hracov()), SuborySad({Znacka(), znacka}));
 }
 
 // Two games write slot 1 at once, again and again: each writing succeeds or is refused with the
@@ -556,7 +581,10 @@ void TestVlastnaSada::twoWritersAtOnce()
         Pockaj(b);
         QVERIFY(KodDietata(a) == 0 || KodDietata(a) == 1);
         QVERIFY(KodDietata(b) == 0 || KodDietata(b) == 1);
-        QCOMPARE(Subory(Hracov()), SuborySady(Znacka()));
+        // The chosen set, and at most the one it replaced, each whole.
+        const QStringList znacky = ZnackySad();
+        QVERIFY(znacky.contains(Znacka()) && znacky.size() <= 2);
+        QCOMPARE(Subory(Hracov()), SuborySad(znacky));
         const QImage pas = rtl::NacitajBmp(vlastna::PasSlotu(PasSlotu(1)));
         const QImage nahlad = rtl::NacitajBmp(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)));
         const int prva = Rozdiel(Tvar(pas, 0), Stred(Fotka(80, 60, 0), 100)) < kTolerancia ? 0 : 6;
@@ -587,14 +615,15 @@ void TestVlastnaSada::removingGivesStandardBack()
 }
 
 // A game saved with the standard set shows the standard faces after the slot got photos; one
-// saved with photos shows them, whatever the slot holds later, until the photos are gone: then
-// its load fails as with any missing picture.
+// saved with photos shows them, also after the slot got another set, until the photos are gone:
+// then its load fails as with any missing picture.
 void TestVlastnaSada::savedGameLoadsWithItsSet_data()
 {
     QTest::addColumn<bool>("sFotkami");   // dealt from the player's set
     QTest::addColumn<QString>("potom");   // "nova": another set made after the save; "zmaz": removed
     QTest::newRow("standard set, photos made after") << false << "nova";
     QTest::newRow("player's set, unchanged") << true << "";
+    QTest::newRow("player's set, replaced since") << true << "nova";
     QTest::newRow("player's set, gone since") << true << "zmaz";
 }
 

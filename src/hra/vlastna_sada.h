@@ -12,8 +12,9 @@
 // them; only the file names count, so the preview ":/nahlad1.bmp" gives nahlad1.
 // A set is written whole beside the slot's earlier one and chosen by replacing sorvik1.sada in
 // one rename (subor::ZapisCely): a failure or a kill at any moment leaves the slot with the
-// earlier set or the new one, each whole. Every other file of the slot's names is removed by the
-// next writing or removal of that slot: the set it replaced and what a killed writing left.
+// earlier set or the new one, each whole. The set replaced stays beside it, so that a game dealt
+// from it and saved later still loads; every other file of the slot's names (the sets before, and
+// what a killed writing left) is removed by the next writing, and all by the removal.
 // Writers of one player's folder take turns (a lock on the folder), so two games never mix
 // their files.
 #pragma once

@@ -190,12 +190,15 @@ QString Znacka(const QString& priecinok, const QString& pas)
     return znacka;
 }
 
-// Removes every file of the slot's names but those of the set `ponechat` (none when empty):
-// earlier sets, what killed writings left, and the names of the game's earlier versions, which
-// kept one set a slot under the standard names with hidden temporary files beside them.
-void Uprac(const QString& priecinok, const QString& pas, const QString& nahlad, const QString& ponechat)
+// Removes every file of the slot's names but those of the sets `ponechat`: earlier sets, what
+// killed writings left, and the names of the game's earlier versions, which kept one set a slot
+// under the standard names with hidden temporary files beside them.
+void Uprac(const QString& priecinok, const QString& pas, const QString& nahlad, const QStringList& ponechat)
 {
-    const QStringList ponechane = ponechat.isEmpty() ? QStringList() : Subory(pas, nahlad, ponechat).Vsetky();
+    QStringList ponechane;
+    for (const QString& znacka : ponechat)
+        if (!znacka.isEmpty())
+            ponechane += Subory(pas, nahlad, znacka).Vsetky();
     const QString p = QFileInfo(pas).fileName(), n = QFileInfo(nahlad).fileName();
     const QStringList stare{p, MenoDvojnasobku(p), Kmen(p) + QStringLiteral(".txt"), n, MenoDvojnasobku(n)};
     const std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(subor::Bajty(priecinok).constData()), &::closedir);
@@ -231,7 +234,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
     const Zamok zamok(priecinok);
     Krok(1);
     const QString stara = Znacka(priecinok, pas);
-    Uprac(priecinok, pas, nahlad, stara);
+    Uprac(priecinok, pas, nahlad, {stara});
     QString znacka;
     for (int pokus = 0; znacka.isEmpty(); ++pokus) {
         if (pokus == 100)
@@ -255,14 +258,16 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
         ::fsync(zamok.Fd());
         subor::ZapisCely(priecinok + u'/' + MenoVolby(pas), (s.Pas + u'\n').toUtf8());
     } catch (const rtl::EInOutError& e) {
-        Uprac(priecinok, pas, nahlad, stara);
+        Uprac(priecinok, pas, nahlad, {stara});
         NedaSaZapisat(priecinok, e.Message());
     } catch (...) {
-        Uprac(priecinok, pas, nahlad, stara);
+        Uprac(priecinok, pas, nahlad, {stara});
         throw;
     }
     Krok(7);
-    Uprac(priecinok, pas, nahlad, znacka);
+    // The set replaced stays until the next writing: a game dealt from it and saved after this
+    // still loads.
+    Uprac(priecinok, pas, nahlad, {znacka, stara});
 }
 
 void ZmazSadu(const QString& pas, const QString& nahlad)
@@ -274,7 +279,7 @@ void ZmazSadu(const QString& pas, const QString& nahlad)
     const QByteArray volba = subor::Bajty(priecinok + u'/' + MenoVolby(pas));
     if (::unlink(volba.constData()) != 0 && errno != ENOENT)
         Chyba(priecinok, errno);
-    Uprac(priecinok, pas, nahlad, QString());
+    Uprac(priecinok, pas, nahlad, {});
 }
 
 QString PasSlotu(const QString& pas)
