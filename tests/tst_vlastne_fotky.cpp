@@ -36,6 +36,7 @@ private slots:
     void setFromMenu_data();
     void setFromMenu();
     void brokenPhotoChangesNothing();
+    void unreadableStandardStripIsTold();
     void boardChangesOnlyAtNewGame();
     void originalPicturesComeBack_data();
     void originalPicturesComeBack();
@@ -261,6 +262,23 @@ void TestVlastneFotky::brokenPhotoChangesNothing()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == pas);
     QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
+}
+
+// Fewer than 18 photos are filled up from the standard strip: one that cannot be read is a
+// message in the run time's words, not the error report, and no set is made.
+void TestVlastneFotky::unreadableStandardStripIsTold()
+{
+    QVERIFY(QFile::remove(QStringLiteral("sorvik1.bmp")));
+    QVERIFY(QDir().mkdir(QStringLiteral("sorvik1.bmp")));
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    // The run time's message quotes the full name, cut at 60 characters.
+    QCOMPARE(spravy_.size(), 1);
+    QVERIFY2(spravy_[0].startsWith("Pôvodné obrázky, ktoré doplnia vlastné karty, sa nedajú prečítať "
+                                   "(Unable to open file \"")
+                 && spravy_[0].endsWith("\"). Karty sa nezmenili."),
+             qPrintable(spravy_[0]));
+    QCOMPARE(chyby_, QStringList());
+    QVERIFY(!vlastna::JeVlastna(QStringLiteral("sorvik1.bmp")));
 }
 
 // The game in progress keeps its faces; the next "Nová hra" deals the photos, named by them.
