@@ -369,15 +369,26 @@ void TestVlastneFotky::readingHoldsTheDoorAndCancels()
     Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
     const QString pas = Pas1();
     spravy_.clear();
+    // Large photos, each a few tenths of a second of decoding: the reading takes over a second.
     QTemporaryDir ine;
-    const QStringList subory = UlozFotky(ine.path(), 18);
+    QImage velka(6000, 4000, QImage::Format_Mono);
+    velka.fill(1);
+    QVERIFY(velka.save(ine.filePath(QStringLiteral("00.png"))));
+    QStringList subory{ine.filePath(QStringLiteral("00.png"))};
+    for (int i = 1; i < 18; ++i) {
+        subory << ine.filePath(QStringLiteral("%1.png").arg(i, 2, 10, QChar(u'0')));
+        QVERIFY(QFile::copy(subory[0], subory.last()));
+    }
     SetNahradaVyberuFotiek([&](const QStringList&) { return std::optional<QStringList>(subory); });
     Fotky()->VlastneFotky(0);
     QVERIFY(Fotky()->Nacitava());
     QVERIFY(okno::Zaneprazdnene());
     QProgressDialog& dialog = Fotky()->Nacitanie()->Dialog();
-    QCOMPARE(dialog.minimumDuration(), 500);
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    // Not at once, but after half a second, while the window's thread goes on with its events.
+    QVERIFY(!dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 5000);
+    QVERIFY(Fotky()->Nacitava());
     QPushButton* zrusit = dialog.findChild<QPushButton*>();
     QVERIFY(zrusit);
     QCOMPARE(zrusit->text(), QStringLiteral("Zrušiť"));
