@@ -23,6 +23,11 @@ namespace vlastna {
 
 QStringList PoradieFotiek(QStringList subory)
 {
+    return ZoradFotky(std::move(subory)).mid(0, kNajviacFotiek);
+}
+
+QStringList ZoradFotky(QStringList subory)
+{
     QCollator poradie{QLocale(QLocale::Slovak, QLocale::Slovakia)};
     poradie.setNumericMode(true);
     poradie.setCaseSensitivity(Qt::CaseInsensitive);
@@ -30,7 +35,7 @@ QStringList PoradieFotiek(QStringList subory)
         const int podlaMena = poradie.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName());
         return podlaMena != 0 ? podlaMena < 0 : a < b;
     });
-    return subory.mid(0, kNajviacFotiek);
+    return subory;
 }
 
 namespace {

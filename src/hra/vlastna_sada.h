@@ -40,8 +40,10 @@ class EChybaSady : public rtl::Exception {
 };
 
 // The photos in the order they become faces: by file name, letter case ignored and numbers by
-// their value ("foto2" before "foto10"); the first 18 when there are more.
+// their value ("foto2" before "foto10"); the first 18 when there are more. All of them in that
+// order from ZoradFotky.
 QStringList PoradieFotiek(QStringList subory);
+QStringList ZoradFotky(QStringList subory);
 
 // One photo as the faces it gives: its largest centred square at 100 and at 200 pixels, and
 // its file name without the ending.

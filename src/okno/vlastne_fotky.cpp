@@ -256,10 +256,7 @@ void TVlastneFotky::VlastneFotky(int sada)
     if (!subory)
         return;
     const QStringList vybrane = vlastna::PoradieFotiek(*subory);
-    QStringList vynechane;
-    for (const QString& f : *subory)
-        if (!vybrane.contains(f))
-            vynechane << f;
+    const QStringList vynechane = vlastna::ZoradFotky(*subory).mid(vybrane.size());
     nacitanie_ = new TNacitanieFotiek(okno_, vybrane, [this, sada, vynechane](TNacitanieFotiek::TVysledok v) {
         Dokonci(sada, vynechane, std::move(v));
     });
