@@ -1,7 +1,6 @@
 #include "nacitanie_fotiek.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QWidget>
 
 namespace {
