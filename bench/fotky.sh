@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A player's own card set: 18 JPEG photos of 4000 x 3000 (every third turned by its EXIF
-# orientation) made into a set N times (bench/fotky_meranie.cpp), with the median and range of
-# the time and of the peak resident memory above the process's own; then what a start of the
+# orientation), or with FOTKY=png 18 PNGs of 6000 x 4000, made into a set N times
+# (bench/fotky_meranie.cpp), with the median and range of the time and of the peak resident
+# memory above the process's own; then what a start of the
 # game without a player's set pays for the lookup in the player's folder: the file calls that
 # touch that folder (strace) and the instructions of the functions that look there (callgrind).
 # Not a test: it fails nothing.
-#   bench/fotky.sh [N]   (default 9; builds build-meranie/ and build-bench/ first)
+#   [FOTKY=png] bench/fotky.sh [N]   (default 9; builds build-meranie/ and build-bench/ first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-9}
@@ -15,7 +16,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp HOME=$tmp/domov XDG_DATA_HOME=$tmp/domov/data
 mkdir -p "$HOME"
-build-bench/fotky_meranie priprav "$tmp/fotky"
+# FOTKY=png: 18 PNGs of 6000 x 4000 instead of the JPEGs.
+build-bench/fotky_meranie "priprav${FOTKY:+-$FOTKY}" "$tmp/fotky"
 echo "photos: $(du -sh "$tmp/fotky" | cut -f1) in 18 files; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for i in $(seq "$n"); do
   rm -rf "$XDG_DATA_HOME"

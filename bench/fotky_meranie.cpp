@@ -1,9 +1,12 @@
-// The benchmark of a player's own card set: 18 photos of 4000 x 3000 made into a set, as
-// "Vlastné fotky…" makes it (read upright and shrunk, cut, composed, written all or nothing).
-//   fotky_meranie priprav FOLDER   writes the 18 JPEG photos (every third with EXIF orientation 6)
-//   fotky_meranie FOLDER           makes slot 1 of them in the player's folder of XDG_DATA_HOME and
-//                                  prints one line: cas_ms, the peak resident memory before and
-//                                  after (VmHWM, kB) and their difference
+// The benchmark of a player's own card set: 18 photos made into a set, as "Vlastné fotky…"
+// makes it (read upright and shrunk two at a time on threads of their own, cut, composed,
+// written all or nothing).
+//   fotky_meranie priprav FOLDER     writes 18 JPEG photos of 4000 x 3000 (every third with EXIF
+//                                    orientation 6)
+//   fotky_meranie priprav-png FOLDER writes 18 PNG photos of 6000 x 4000
+//   fotky_meranie FOLDER             makes slot 1 of them in the player's folder of XDG_DATA_HOME
+//                                    and prints one line: cas_ms, the peak resident memory before
+//                                    and after (VmHWM, kB) and their difference
 // Not a test: it fails nothing. See fotky.sh.
 #include "vlastna_sada.h"
 
@@ -13,11 +16,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QThreadPool>
 #include <QTransform>
 #include <QtEndian>
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -32,9 +37,9 @@ long VmHWM()
 }
 
 // A photo-like picture: soft gradients with fine grain, which JPEG cannot shrink to nothing.
-QImage Fotka(int i)
+QImage Fotka(int i, QSize velkost = QSize(4000, 3000))
 {
-    QImage obrazok(4000, 3000, QImage::Format_RGB32);
+    QImage obrazok(velkost, QImage::Format_RGB32);
     quint32 zrno = 2463534242u + i;
     for (int y = 0; y < obrazok.height(); ++y) {
         auto* riadok = reinterpret_cast<QRgb*>(obrazok.scanLine(y));
@@ -56,6 +61,15 @@ QByteArray SOrientaciou(const QByteArray& jpeg, int orientacia)
     char dlzka[2];
     qToBigEndian<quint16>(quint16(data.size() + 2), dlzka);
     return jpeg.left(2) + QByteArray("\xff\xe1", 2) + QByteArray(dlzka, 2) + data + jpeg.mid(2);
+}
+
+int PripravPng(const QString& priecinok)
+{
+    QDir().mkpath(priecinok);
+    for (int i = 0; i < vlastna::kNajviacFotiek; ++i)
+        if (!Fotka(i, QSize(6000, 4000)).save(QDir(priecinok).filePath(QStringLiteral("IMG_%1.png").arg(1000 + i))))
+            return 1;
+    return 0;
 }
 
 int Priprav(const QString& priecinok)
@@ -80,14 +94,29 @@ int Priprav(const QString& priecinok)
 int Meraj(const QString& priecinok)
 {
     QStringList subory;
-    for (const QString& meno : QDir(priecinok).entryList({QStringLiteral("*.jpg")}, QDir::Files))
+    for (const QString& meno : QDir(priecinok).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files))
         subory << QDir(priecinok).filePath(meno);
     const long pred = VmHWM();
     QElapsedTimer stopky;
     stopky.start();
+    // As the window reads them (nacitanie_fotiek.cpp): two at a time.
+    const QStringList poradie = vlastna::PoradieFotiek(subory);
+    std::vector<std::optional<vlastna::TFotka>> precitane(size_t(poradie.size()));
+    QThreadPool fond;
+    fond.setMaxThreadCount(2);
+    for (int k = 0; k < int(poradie.size()); ++k)
+        fond.start([&, k] {
+            try {
+                precitane[size_t(k)] = vlastna::NacitajFotku(poradie[k]);
+            } catch (const vlastna::EChybaSady& e) {
+                std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            }
+        });
+    fond.waitForDone();
     std::vector<vlastna::TFotka> fotky;
-    for (const QString& subor : vlastna::PoradieFotiek(subory))
-        fotky.push_back(vlastna::NacitajFotku(subor));
+    for (auto& f : precitane)
+        if (f)
+            fotky.push_back(std::move(*f));
     vlastna::UlozSadu(QStringLiteral("sorvik1.bmp"), QStringLiteral("nahlad1.bmp"),
                       vlastna::ZlozSadu(fotky, QImage(), QImage(), {}));
     const double ms = stopky.nsecsElapsed() / 1e6;
@@ -104,8 +133,10 @@ int main(int argc, char* argv[])
     const QStringList argumenty = aplikacia.arguments();
     if (argumenty.size() == 3 && argumenty[1] == QLatin1String("priprav"))
         return Priprav(argumenty[2]);
+    if (argumenty.size() == 3 && argumenty[1] == QLatin1String("priprav-png"))
+        return PripravPng(argumenty[2]);
     if (argumenty.size() == 2)
         return Meraj(argumenty[1]);
-    std::fprintf(stderr, "usage: fotky_meranie priprav FOLDER | fotky_meranie FOLDER\n");
+    std::fprintf(stderr, "usage: fotky_meranie priprav|priprav-png FOLDER | fotky_meranie FOLDER\n");
     return 2;
 }

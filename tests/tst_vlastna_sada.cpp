@@ -1,19 +1,34 @@
 // A player's own card set without the window: each photo's faces, the strip and its partner,
-// the preview and the names as written, the writing all or nothing, the lookup in the player's
-// folder, and a saved game played with the set.
+// the preview and the names as written, the writing all or nothing (failed, killed, or two at
+// once), the lookup in the player's folder, a saved game played with a set, and photos that
+// claim more than the game takes.
 #include "fixtures.h"
 #include "fotky.h"
 #include "hraunit.h"
 #include "obrazok.h"
+#include "priecinok_hraca.h"
 #include "vlastna_sada.h"
 
 #include <QFile>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestVlastnaSada : public QObject {
     Q_OBJECT
@@ -30,9 +45,17 @@ private slots:
     void lookupOrder_data();
     void lookupOrder();
     void failureWhileWritingKeepsEarlierSet();
-    void failedRenameLeavesStandardSet();
+    void failureAtEachStepKeepsEarlierSet_data();
+    void failureAtEachStepKeepsEarlierSet();
+    void killedWriterLeavesOneWholeSet_data();
+    void killedWriterLeavesOneWholeSet();
+    void twoWritersAtOnce();
     void removingGivesStandardBack();
-    void savedGameLoadsWithPlayersSet();
+    void savedGameLoadsWithItsSet_data();
+    void savedGameLoadsWithItsSet();
+    void hostilePhotoWithinBounds_data();
+    void hostilePhotoWithinBounds();
+    void pipeSwappedInNeverBlocks();
 
 private:
     // The player's folder of each test is new and empty, and so is its current folder with
@@ -84,6 +107,134 @@ vlastna::TSada Sada(const QString& priecinok, int pocet, int prva = 0)
 QStringList Subory(const QString& priecinok)
 {
     return QDir(priecinok).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The files of slot 1's set of mark `znacka`, and its choice, as listed by Subory.
+QStringList SuborySady(const QString& znacka)
+{
+    return {"nahlad1-" + znacka + ".bmp", "nahlad1-" + znacka + "@2x.bmp", "sorvik1-" + znacka + ".bmp",
+            "sorvik1-" + znacka + ".txt", "sorvik1-" + znacka + "@2x.bmp", "sorvik1.sada"};
+}
+
+// The files of slot 1's sets of marks `znacky`, and its choice.
+QStringList SuborySad(const QStringList& znacky)
+{
+    QStringList subory;
+    for (const QString& z : znacky)
+        subory += SuborySady(z);
+    subory.removeDuplicates();
+    subory.sort();
+    return subory;
+}
+
+// The marks of slot 1's strips in the player's folder.
+QStringList ZnackySad()
+{
+    QStringList znacky;
+    for (const QString& s : Subory(rtl::PriecinokHraca()))
+        if (QRegularExpression(QStringLiteral("^sorvik1-[a-z0-9]{8}\\.bmp$")).match(s).hasMatch())
+            znacky << s.mid(8, 8);
+    return znacky;
+}
+
+// The mark of slot 1's chosen set; empty for the standard set.
+QString Znacka()
+{
+    const QString pas = vlastna::PasSlotu(PasSlotu(1));
+    return pas == PasSlotu(1) ? QString() : pas.mid(8, 8);
+}
+
+// What a child process did: how it ended, how long it ran on the processor, and its peak
+// resident memory.
+struct Dieta {
+    pid_t pid = -1;
+    int vstup = -1;    // its standard input
+    int vystup = -1;   // its standard output
+    bool vcas = false; // ended by itself within the time given
+    int stav = 0;      // as waitpid gives it
+    double cpu = 0;    // s
+    long pamat = 0;    // kB
+};
+
+// This test program started again as a helper (main below): a photo read, or a set written.
+// Each runs in a process of its own, so that a photo that took more than its bounds could not
+// harm the test, a writer can be killed, and Qt's threads are its own (a fork would share
+// none of them).
+Dieta Spusti(const QStringList& argumenty)
+{
+    int vstup[2], vystup[2];
+    Dieta d;
+    if (::pipe2(vstup, O_CLOEXEC) != 0 || ::pipe2(vystup, O_CLOEXEC) != 0)
+        return d;
+    posix_spawn_file_actions_t akcie;
+    posix_spawn_file_actions_init(&akcie);
+    posix_spawn_file_actions_adddup2(&akcie, vstup[0], 0);
+    posix_spawn_file_actions_adddup2(&akcie, vystup[1], 1);
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QList<QByteArray> bajty{program, "--dieta"};
+    for (const QString& a : argumenty)
+        bajty << QFile::encodeName(a);
+    std::vector<char*> argv;
+    for (QByteArray& b : bajty)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&d.pid, program.constData(), &akcie, nullptr, argv.data(), environ) != 0)
+        d.pid = -1;
+    posix_spawn_file_actions_destroy(&akcie);
+    ::close(vstup[0]);
+    ::close(vystup[1]);
+    d.vstup = vstup[1];
+    d.vystup = vystup[0];
+    return d;
+}
+
+// Waits at most `najviacMs` for the child, then kills it.
+void Pockaj(Dieta& d, int najviacMs = 20000)
+{
+    QElapsedTimer cas;
+    cas.start();
+    rusage r {};
+    for (;;) {
+        if (::wait4(d.pid, &d.stav, WNOHANG, &r) == d.pid) {
+            d.vcas = true;
+            break;
+        }
+        if (cas.elapsed() > najviacMs) {
+            ::kill(d.pid, SIGKILL);
+            ::wait4(d.pid, &d.stav, 0, &r);
+            break;
+        }
+        ::usleep(1000);
+    }
+    ::close(d.vstup);
+    ::close(d.vystup);
+    d.cpu = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    d.pamat = r.ru_maxrss;
+}
+
+int KodDietata(const Dieta& d)
+{
+    return d.vcas && WIFEXITED(d.stav) ? WEXITSTATUS(d.stav) : -1;
+}
+
+// The writer's word that its set is ready, and the word to write it.
+bool Pripraveny(const Dieta& d)
+{
+    char c = 0;
+    return ::read(d.vystup, &c, 1) == 1;
+}
+
+void Zacni(const Dieta& d)
+{
+    ::write(d.vstup, "g", 1);
+}
+
+// The photos of a writer whose first is photo `prva`, in a folder of their own.
+QString FotkyZapisovatela(const QString& priecinok, int prva)
+{
+    const QString cesta = QDir(priecinok).filePath(QStringLiteral("fotky%1").arg(prva));
+    QDir().mkpath(cesta);
+    return cesta;
 }
 } // namespace
 
@@ -202,21 +353,28 @@ void TestVlastnaSada::nameOrder()
 }
 
 // 12 photos: faces 0 .. 11 are theirs, in order; faces 12 .. 17 the standard strip's, at both
-// sizes; the preview is the mosaic of the first four; the names follow the faces.
+// sizes; the preview is the mosaic of the first four; the names follow the faces. The set's
+// files bear names of their own, which the slot's choice names.
 void TestVlastnaSada::setIsWrittenAndFoundFirst()
 {
     QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
+    QCOMPARE(vlastna::PasSlotu(PasSlotu(1)), PasSlotu(1));
     vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 12));
     QVERIFY(vlastna::JeVlastna(PasSlotu(1)));
     QVERIFY(!vlastna::JeVlastna(PasSlotu(2)));
-    QCOMPARE(Subory(Hracov()), QStringList({"nahlad1.bmp", "nahlad1@2x.bmp", "sorvik1.bmp",
-                                             "sorvik1.txt", "sorvik1@2x.bmp"}));
-    const QByteArray bmp = Precitaj(Hracov() + QStringLiteral("/sorvik1.bmp"));
+    const QString znacka = Znacka();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[a-z0-9]{8}$")).match(znacka).hasMatch(), qPrintable(znacka));
+    const QString pasSady = vlastna::PasSlotu(PasSlotu(1));
+    QCOMPARE(pasSady, "sorvik1-" + znacka + ".bmp");
+    QCOMPARE(Subory(Hracov()), SuborySady(znacka));
+    const QByteArray bmp = Precitaj(Hracov() + u'/' + pasSady);
     QCOMPARE(qFromLittleEndian<quint16>(bmp.constData() + 28), quint16(24));
+    // The standard name is the standard set's, also now.
+    QCOMPARE(rtl::NajdiSubor(PasSlotu(1)), PasSlotu(1));
 
     // Found by the game's own reader, through the lookup, whatever the letter case.
-    const QImage pas = rtl::NacitajBmp(QStringLiteral("Sorvik1.Bmp"));
-    const TPas pas2x = NacitajPas(QStringLiteral("sorvik1.bmp"), 2);
+    const QImage pas = rtl::NacitajBmp(pasSady.toUpper());
+    const TPas pas2x = NacitajPas(pasSady, 2);
     QCOMPARE(pas.size(), QSize(1800, 100));
     QCOMPARE(pas2x.Mierka, 2);
     QCOMPARE(pas2x.Obrazok.size(), QSize(3600, 200));
@@ -231,7 +389,7 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
     }
     const QImage nahlad = rtl::NacitajBmp(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)));
     QCOMPARE(nahlad.size(), QSize(100, 100));
-    QCOMPARE(rtl::NacitajBmp(Hracov() + QStringLiteral("/nahlad1@2x.bmp")).size(), QSize(200, 200));
+    QCOMPARE(rtl::NacitajBmp(Hracov() + "/nahlad1-" + znacka + "@2x.bmp").size(), QSize(200, 200));
     for (int k = 0; k < 4; ++k)
         QVERIFY(Rozdiel(nahlad.copy(k % 2 * 50, k / 2 * 50, 50, 50),
                         Stred(Fotka(80, 60, k), 50)) < kTolerancia);
@@ -240,10 +398,18 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
         mena << QStringLiteral("f%1").arg(k);
     for (int k = 12; k < 18; ++k)
         mena << QStringLiteral("štandard %1").arg(k);
-    QCOMPARE(vlastna::MenaTvari(QStringLiteral("SORVIK1.bmp")), mena);
-    QCOMPARE(vlastna::MenaTvari(QStringLiteral("sorvik2.bmp")), QStringList());
-}
+    QCOMPARE(vlastna::MenaTvari(pasSady.toUpper()), mena);
+    QCOMPARE(vlastna::MenaTvari(PasSlotu(1)), QStringList());
 
+    // A second set replaces the first whole, under a mark of its own; the first stays beside it
+    // until the third is written.
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10, 3));
+    const QString druha = Znacka();
+    QVERIFY(druha != znacka);
+    QCOMPARE(Subory(Hracov()), SuborySad({druha, znacka}));
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10, 4));
+    QCOMPARE(Subory(Hracov()), SuborySad({Znacka(), druha}));
+}
 void TestVlastnaSada::lookupOrder_data()
 {
     QTest::addColumn<QStringList>("hracove"); // files of the player's folder; "-": no folder
@@ -280,6 +446,8 @@ void TestVlastnaSada::lookupOrder()
     QFETCH(QStringList, tu);
     QFETCH(QString, meno);
     QFETCH(QString, najdeny);
+    // The old one goes first: dying after the new one, it would make the start folder current.
+    priecinok_.reset();
     priecinok_ = std::make_unique<Priecinok>(false);
     if (hracove != QStringList{"-"}) {
         QVERIFY(QDir().mkpath(Hracov()));
@@ -322,61 +490,358 @@ void TestVlastnaSada::failureWhileWritingKeepsEarlierSet()
         QVERIFY2(Precitaj(Hracov() + u'/' + subory[i]) == predtym[i], qPrintable(subory[i]));
 }
 
-// A rename fails once the earlier strip is gone (here a folder stands where the partner goes):
-// the slot holds the standard set, never a mixture, and no temporary file is left.
-void TestVlastnaSada::failedRenameLeavesStandardSet()
+// The writing fails at each of its steps: the earlier set stays byte for byte, and nothing of
+// the new one is left.
+void TestVlastnaSada::failureAtEachStepKeepsEarlierSet_data()
 {
+    QTest::addColumn<int>("krok");
+    for (int krok = 1; krok <= 6; ++krok)
+        QTest::addRow("step %d", krok) << krok;
+}
+
+void TestVlastnaSada::failureAtEachStepKeepsEarlierSet()
+{
+    QFETCH(int, krok);
     vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10));
-    const QString partner = Hracov() + QStringLiteral("/sorvik1@2x.bmp");
-    QVERIFY(QFile::remove(partner));
-    QVERIFY(QDir().mkpath(partner + QStringLiteral("/zavadza")));
-    QVERIFY_THROWS_EXCEPTION(vlastna::EChybaSady, vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1),
-                                                                    Sada(priecinok_->Cesta(QString()), 14, 5)));
-    QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
-    QCOMPARE(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)), QString());
-    QCOMPARE(vlastna::MenaTvari(QStringLiteral("sorvik1.bmp")), QStringList());
-    QCOMPARE(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")), QStringLiteral("sorvik1.bmp"));
-    QCOMPARE(rtl::NacitajBmp(QStringLiteral("sorvik1.bmp")).pixel(50, 50), FarbaTvare(0));
-    for (const QString& s : Subory(Hracov()))
-        QVERIFY2(!s.startsWith(u'.'), qPrintable(s));
+    const QString znacka = Znacka();
+    const QByteArray pas = Precitaj(Hracov() + "/sorvik1-" + znacka + ".bmp");
+    const vlastna::TSada ina = Sada(priecinok_->Cesta(QString()), 14, 5);
+    vlastna::NastavKrokZapisu([krok](int k) {
+        if (k == krok)
+            throw vlastna::EChybaSady(QStringLiteral("stop"));
+    });
+    const auto spat = qScopeGuard([] { vlastna::NastavKrokZapisu({}); });
+    QVERIFY_THROWS_EXCEPTION(vlastna::EChybaSady, vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), ina));
+    QCOMPARE(Znacka(), znacka);
+    QCOMPARE(Subory(Hracov()), SuborySady(znacka));
+    QCOMPARE(Precitaj(Hracov() + "/sorvik1-" + znacka + ".bmp"), pas);
+}
+
+// A writer killed at each step, or at a moment of the clock's choosing: the slot holds the
+// earlier set or the new one, each whole, and the next writing leaves only its own set.
+void TestVlastnaSada::killedWriterLeavesOneWholeSet_data()
+{
+    QTest::addColumn<int>("krok"); // 0: killed after `cakanie` µs
+    QTest::addColumn<int>("cakanie");
+    for (int krok = 1; krok <= 7; ++krok)
+        QTest::addRow("step %d", krok) << krok << 0;
+    for (int us : {1000, 5000, 10000, 20000, 30000, 50000, 80000})
+        QTest::addRow("after %d us", us) << 0 << us;
+}
+
+void TestVlastnaSada::killedWriterLeavesOneWholeSet()
+{
+    QFETCH(int, krok);
+    QFETCH(int, cakanie);
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(FotkyZapisovatela(priecinok_->Cesta(QString()), 0), 10));
+    const QString stara = Znacka();
+    Dieta d = Spusti({"zapis", FotkyZapisovatela(priecinok_->Cesta(QString()), 5), "14", "5",
+                      QString::number(krok)});
+    QVERIFY(Pripraveny(d));
+    Zacni(d);
+    if (cakanie) {
+        ::usleep(useconds_t(cakanie));
+        ::kill(d.pid, SIGKILL);
+    }
+    Pockaj(d);
+    QVERIFY(d.vcas);
+
+    // One whole set: its strip's faces are all of one writing.
+    const QString znacka = Znacka();
+    QVERIFY(!znacka.isEmpty());
+    const QImage pas = rtl::NacitajBmp(vlastna::PasSlotu(PasSlotu(1)));
+    const int prvaFotka = znacka == stara ? 0 : 5;
+    const int pocet = znacka == stara ? 10 : 14;
+    for (int k = 0; k < pocet; ++k)
+        QVERIFY(Rozdiel(Tvar(pas, k), Stred(Fotka(80, 60, prvaFotka + k), 100)) < kTolerancia);
+    QCOMPARE(vlastna::MenaTvari(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
+             QStringLiteral("f%1").arg(pocet - 1));
+    QVERIFY(!vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)).isEmpty());
+    if (krok == 7)
+        QVERIFY(znacka != stara);
+    else if (krok)
+        QCOMPARE(znacka, stara);
+
+    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(FotkyZapisovatela(priecinok_->Cesta(QString()), 2), 10, 2));
+    QCOMPARE(Subory(Hracov()), SuborySad({Znacka(), znacka}));
+}
+
+// Two games write slot 1 at once, again and again: each writing succeeds or is refused with the
+// message, and the slot holds one whole set of one of them with nothing beside it.
+void TestVlastnaSada::twoWritersAtOnce()
+{
+    const QString fotky = priecinok_->Cesta(QString());
+    for (int kolo = 0; kolo < 8; ++kolo) {
+        Dieta a = Spusti({"zapis", FotkyZapisovatela(fotky, 0), "10", "0", "0"});
+        Dieta b = Spusti({"zapis", FotkyZapisovatela(fotky, 6), "12", "6", "0"});
+        QVERIFY(Pripraveny(a) && Pripraveny(b));
+        Zacni(a);
+        Zacni(b);
+        Pockaj(a);
+        Pockaj(b);
+        QVERIFY(KodDietata(a) == 0 || KodDietata(a) == 1);
+        QVERIFY(KodDietata(b) == 0 || KodDietata(b) == 1);
+        // The chosen set, and at most the one it replaced, each whole.
+        const QStringList znacky = ZnackySad();
+        QVERIFY(znacky.contains(Znacka()) && znacky.size() <= 2);
+        QCOMPARE(Subory(Hracov()), SuborySad(znacky));
+        const QImage pas = rtl::NacitajBmp(vlastna::PasSlotu(PasSlotu(1)));
+        const QImage nahlad = rtl::NacitajBmp(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)));
+        const int prva = Rozdiel(Tvar(pas, 0), Stred(Fotka(80, 60, 0), 100)) < kTolerancia ? 0 : 6;
+        const int pocet = prva ? 12 : 10;
+        for (int k = 0; k < pocet; ++k)
+            QVERIFY(Rozdiel(Tvar(pas, k), Stred(Fotka(80, 60, prva + k), 100)) < kTolerancia);
+        QVERIFY(Rozdiel(nahlad.copy(0, 0, 50, 50), Stred(Fotka(80, 60, prva), 50)) < kTolerancia);
+        QCOMPARE(vlastna::MenaTvari(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
+                 QStringLiteral("f%1").arg(pocet - 1));
+    }
 }
 
 void TestVlastnaSada::removingGivesStandardBack()
 {
     vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 10));
     vlastna::UlozSadu(PasSlotu(2), NahladSlotu(2), Sada(priecinok_->Cesta(QString()), 10));
+    const QString druha = vlastna::PasSlotu(PasSlotu(2)).mid(8, 8);
     vlastna::ZmazSadu(PasSlotu(1), NahladSlotu(1));
     QVERIFY(!vlastna::JeVlastna(PasSlotu(1)));
     QVERIFY(vlastna::JeVlastna(PasSlotu(2)));
-    QCOMPARE(Subory(Hracov()), QStringList({"nahlad2.bmp", "nahlad2@2x.bmp", "sorvik2.bmp",
-                                             "sorvik2.txt", "sorvik2@2x.bmp"}));
-    QCOMPARE(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")), QStringLiteral("sorvik1.bmp"));
+    QCOMPARE(vlastna::PasSlotu(PasSlotu(1)), PasSlotu(1));
+    QCOMPARE(Subory(Hracov()), QStringList({"nahlad2-" + druha + ".bmp", "nahlad2-" + druha + "@2x.bmp",
+                                             "sorvik2-" + druha + ".bmp", "sorvik2-" + druha + ".txt",
+                                             "sorvik2-" + druha + "@2x.bmp", "sorvik2.sada"}));
     // Removing a slot that holds no set of the player's changes nothing.
     vlastna::ZmazSadu(PasSlotu(3), NahladSlotu(3));
     QVERIFY(vlastna::JeVlastna(PasSlotu(2)));
 }
 
-// Line 5 still names sorvik1.bmp, and the load cuts the faces from the player's set.
-void TestVlastnaSada::savedGameLoadsWithPlayersSet()
+// A game saved with the standard set shows the standard faces after the slot got photos; one
+// saved with photos shows them, also after the slot got another set, until the photos are gone:
+// then its load fails as with any missing picture.
+void TestVlastnaSada::savedGameLoadsWithItsSet_data()
 {
-    vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 18));
+    QTest::addColumn<bool>("sFotkami");   // dealt from the player's set
+    QTest::addColumn<QString>("potom");   // "nova": another set made after the save; "zmaz": removed
+    QTest::newRow("standard set, photos made after") << false << "nova";
+    QTest::newRow("player's set, unchanged") << true << "";
+    QTest::newRow("player's set, replaced since") << true << "nova";
+    QTest::newRow("player's set, gone since") << true << "zmaz";
+}
+
+void TestVlastnaSada::savedGameLoadsWithItsSet()
+{
+    QFETCH(bool, sFotkami);
+    QFETCH(QString, potom);
+    if (sFotkami)
+        vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 18));
+    const QString sada = vlastna::PasSlotu(PasSlotu(1));
     QImage podklad(902, 400, QImage::Format_RGB32);
     TCanvas canvas(podklad);
     {
-        TPlocha hra(9, &canvas, 1000, 2, QStringLiteral("sorvik1.bmp"));
-        hra.Save(priecinok_->Cesta(QStringLiteral("partia")), true, 0, 0, 1, QStringLiteral("sorvik1.bmp"));
+        TPlocha hra(9, &canvas, 1000, 2, sada);
+        hra.Save(priecinok_->Cesta(QStringLiteral("partia")), true, 0, 0, 1, sada);
     }
     QCOMPARE(Precitaj(priecinok_->Cesta(QStringLiteral("partia.txt"))).split('\n').value(4),
-             QByteArray("sorvik1.bmp\r"));
+             sada.toUtf8() + '\r');
+    if (potom == "nova")
+        vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 18, 1));
+    if (potom == "zmaz")
+        vlastna::ZmazSadu(PasSlotu(1), NahladSlotu(1));
     TPlocha ina(5, &canvas, 1000, 1, QStringLiteral("sorvik2.bmp"));
+    if (potom == "zmaz") {
+        QVERIFY_THROWS_EXCEPTION(rtl::EFOpenError, ina.Load(priecinok_->Cesta(QStringLiteral("partia.txt"))));
+        QCOMPARE(ina.Sirka, 5);
+        return;
+    }
     ina.Load(priecinok_->Cesta(QStringLiteral("partia.txt")));
     QCOMPARE(ina.Sirka, 9);
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 9; ++x) {
             const TZaznam& b = ina.Karta(x, y);
-            QVERIFY(Rozdiel(*b.Bmp, Stred(Fotka(80, 60, b.Oznacenie), 100)) < kTolerancia);
+            if (sFotkami)
+                QVERIFY(Rozdiel(*b.Bmp, Stred(Fotka(80, 60, b.Oznacenie), 100)) < kTolerancia);
+            else
+                QCOMPARE(b.Bmp->pixel(50, 50), FarbaTvare(b.Oznacenie));
         }
 }
 
-QTEST_GUILESS_MAIN(TestVlastnaSada)
+namespace {
+QByteArray Kodovany(const QImage& obrazok, const char* format, bool postupne = false)
+{
+    QByteArray bajty;
+    QBuffer b(&bajty);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter w(&b, format);
+    w.setProgressiveScanWrite(postupne);
+    w.write(obrazok);
+    return bajty;
+}
+
+// `jpeg` claiming `velkost` in its frame header (SOF0 or SOF2), its data left as they are.
+QByteArray SRozmermi(QByteArray jpeg, QSize velkost)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i)
+        if (uchar(jpeg[i]) == 0xff && (uchar(jpeg[i + 1]) == 0xc0 || uchar(jpeg[i + 1]) == 0xc2)) {
+            qToBigEndian<quint16>(quint16(velkost.height()), jpeg.data() + i + 5);
+            qToBigEndian<quint16>(quint16(velkost.width()), jpeg.data() + i + 7);
+            break;
+        }
+    return jpeg;
+}
+
+// A PNG with a chunk after its header that claims `dlzka` bytes and holds a few.
+QByteArray SKuskom(const QByteArray& png, quint32 dlzka)
+{
+    char hlavicka[8];
+    qToBigEndian<quint32>(dlzka, hlavicka);
+    std::memcpy(hlavicka + 4, "zzZz", 4);
+    return png.left(33) + QByteArray(hlavicka, 8) + QByteArray(64, 'x') + png.mid(33);
+}
+} // namespace
+
+// Photos that claim far more than they hold, or hold more than the game takes: each is refused
+// with the message naming it, or read, within 300 MB and 3 s of the processor, in a child
+// process so that a photo that took more could not harm the test.
+void TestVlastnaSada::hostilePhotoWithinBounds_data()
+{
+    QTest::addColumn<QString>("meno");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("kod"); // 0 read, 1 too large, 2 unreadable, -1 either 0 or 2
+    const QImage mala = Fotka(64, 48, 2);
+    const QByteArray postupny = Kodovany(mala, "jpeg", true);
+    QTest::newRow("progressive JPEG claiming 30000 x 30000")
+        << "p.jpg" << SRozmermi(postupny, QSize(30000, 30000)) << 1;
+    QTest::newRow("progressive JPEG claiming 5600 x 5600")
+        << "p.jpg" << SRozmermi(postupny, QSize(5600, 5600)) << -1;
+    QTest::newRow("baseline JPEG claiming 30000 x 30000")
+        << "z.jpg" << SRozmermi(Kodovany(mala, "jpeg"), QSize(30000, 30000)) << 1;
+    QTest::newRow("baseline JPEG claiming 12000 x 9000")
+        << "z.jpg" << SRozmermi(Kodovany(mala, "jpeg"), QSize(12000, 9000)) << -1;
+    QImage sediva(12000, 9000, QImage::Format_Grayscale8);
+    sediva.fill(0x80);
+    for (int y = 0; y < sediva.height(); y += 97)
+        std::memset(sediva.scanLine(y), 0x20, size_t(sediva.width()));
+    QTest::newRow("phone's 108 MP baseline JPEG") << "telefon.jpg" << Kodovany(sediva, "jpeg") << 0;
+    sediva = QImage();
+    const QByteArray png = Kodovany(mala, "png");
+    QTest::newRow("PNG with a chunk claiming 2 GB") << "k.png" << SKuskom(png, 0x7ffffff0u) << 2;
+    QImage velky(20000, 20000, QImage::Format_Mono);
+    velky.fill(0);
+    QTest::newRow("PNG of 20000 x 20000") << "v.png" << Kodovany(velky, "png") << 1;
+    velky = QImage(6000, 4000, QImage::Format_Mono);
+    velky.fill(1);
+    QTest::newRow("PNG of 6000 x 4000") << "s.png" << Kodovany(velky, "png") << 0;
+    QTest::newRow("file over 64 MB") << "d.png" << png + QByteArray(64 * 1024 * 1024, '\0') << 1;
+}
+
+void TestVlastnaSada::hostilePhotoWithinBounds()
+{
+    QFETCH(QString, meno);
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, kod);
+    const QString cesta = priecinok_->Cesta(meno);
+    {
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(obsah), obsah.size());
+    }
+    obsah.clear();
+    obsah.squeeze();
+    Dieta nic = Spusti({"nic"});
+    Pockaj(nic);
+    Dieta d = Spusti({"fotka", cesta});
+    Pockaj(d);
+    const int vysledok = KodDietata(d);
+    const QString popis = QStringLiteral("code %1, %2 s, %3 MB").arg(vysledok).arg(d.cpu).arg((d.pamat - nic.pamat) / 1024);
+    if (kod < 0)
+        QVERIFY2(vysledok == 0 || vysledok == 2, qPrintable(popis));
+    else
+        QVERIFY2(vysledok == kod, qPrintable(popis));
+    QVERIFY2(d.cpu < 3.0, qPrintable(popis));
+    QVERIFY2(d.pamat - nic.pamat < 300 * 1024, qPrintable(popis));
+}
+
+// A pipe swaps places with the photo again and again while it is read: every reading ends, with
+// the photo or its refusal.
+void TestVlastnaSada::pipeSwappedInNeverBlocks()
+{
+    const QByteArray fotka = QFile::encodeName(priecinok_->Cesta(QStringLiteral("a.png")));
+    const QByteArray rura = QFile::encodeName(priecinok_->Cesta(QStringLiteral("r.png")));
+    UlozFotku(QFile::decodeName(fotka), Fotka(60, 40, 1));
+    QCOMPARE(::mkfifo(rura.constData(), 0600), 0);
+    Dieta d = Spusti({"rura", QFile::decodeName(fotka), QFile::decodeName(rura)});
+    Pockaj(d, 60000);
+    QCOMPARE(KodDietata(d), 0);
+}
+
+namespace {
+// The helpers of Spusti:
+//   fotka CESTA                    reads the photo: 0 read, 1 too large, 2 unreadable
+//   zapis PRIECINOK POCET PRVA KROK  makes the set of Sada, says "r" and waits for a byte, then
+//                                  writes it as slot 1, killed by itself at step KROK (0: none):
+//                                  0 written, 1 refused as another game writes, 2 other failure
+int Pomocnik(const QStringList& a)
+{
+    if (a.value(0) == QLatin1String("fotka")) {
+        const QString meno = QFileInfo(a.value(1)).fileName();
+        try {
+            const vlastna::TFotka f = vlastna::NacitajFotku(a.value(1));
+            return f.Velke.size() == QSize(200, 200) ? 0 : 3;
+        } catch (const vlastna::EChybaSady& e) {
+            if (e.Message().startsWith(QStringLiteral("Obrázok „%1“ je príliš veľký").arg(meno)))
+                return 1;
+            return e.Message().startsWith(QStringLiteral("Obrázok „%1“ sa nedá prečítať").arg(meno)) ? 2 : 4;
+        }
+    }
+    if (a.value(0) == QLatin1String("zapis")) {
+        const vlastna::TSada sada = Sada(a.value(1), a.value(2).toInt(), a.value(3).toInt());
+        const int krok = a.value(4).toInt();
+        vlastna::NastavKrokZapisu([krok](int k) {
+            if (k == krok)
+                ::raise(SIGKILL);
+        });
+        char c = 0;
+        if (::write(1, "r", 1) != 1 || ::read(0, &c, 1) != 1)
+            return 5;
+        try {
+            vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), sada);
+        } catch (const vlastna::EChybaSady& e) {
+            return e.Message().startsWith(QStringLiteral("Vlastné karty práve zapisuje iná")) ? 1 : 2;
+        }
+        return 0;
+    }
+    if (a.value(0) == QLatin1String("rura")) {
+        const QByteArray fotka = QFile::encodeName(a.value(1));
+        const QByteArray rura = QFile::encodeName(a.value(2));
+        std::atomic<bool> koniec{false};
+        std::thread vymena([&] {
+            while (!koniec)
+                ::renameat2(AT_FDCWD, fotka.constData(), AT_FDCWD, rura.constData(), RENAME_EXCHANGE);
+        });
+        int precitane = 0;
+        for (int i = 0; i < 3000; ++i) {
+            try {
+                vlastna::NacitajFotku(a.value(1));
+                ++precitane;
+            } catch (const vlastna::EChybaSady&) {
+            }
+        }
+        koniec = true;
+        vymena.join();
+        return precitane > 0 ? 0 : 1;
+    }
+    return a.value(0) == QLatin1String("nic") ? 0 : 6;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--dieta") == 0) {
+        QCoreApplication app(argc, argv);
+        return Pomocnik(QCoreApplication::arguments().mid(2));
+    }
+    QCoreApplication app(argc, argv);
+    TestVlastnaSada test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_vlastna_sada.moc"

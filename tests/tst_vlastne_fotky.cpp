@@ -1,10 +1,14 @@
-// A player's own photos as a card set, through the window: the menu of each card-set control,
-// the photo dialog, the messages, the preview at once and the board only at "Nová hra", and
-// "Pôvodné obrázky".
+// A player's own photos as a card set, through the window: the menu of each card-set control and
+// its tooltip, the photo dialog and its second opening, the reading behind the door with its
+// progress dialog, the messages, the preview at once and the board only at "Nová hra", and
+// "Pôvodné obrázky" after its question.
 #include "fixtures_okno.h"
 #include "mena_kariet.h"
 #include "fotky.h"
+#include "dialogy.h"
 #include "obrazok.h"
+#include "priecinok_hraca.h"
+#include "brana.h"
 #include "priecinok.h"
 #include "pristupnost.h"
 #include "vlastna_sada.h"
@@ -12,6 +16,9 @@
 
 #include <QFileDialog>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestVlastneFotky : public TestOkna {
@@ -26,11 +33,15 @@ private slots:
     void menuOfEachControl();
     void tooFewPhotosChangeNothing_data();
     void tooFewPhotosChangeNothing();
+    void tooFewPhotosAreKept();
     void setFromMenu_data();
     void setFromMenu();
     void brokenPhotoChangesNothing();
+    void unreadableStandardStripIsTold();
     void boardChangesOnlyAtNewGame();
+    void originalPicturesComeBack_data();
     void originalPicturesComeBack();
+    void readingHoldsTheDoorAndCancels();
     void setIsThereAfterRestart();
     void realDialog();
 
@@ -41,8 +52,11 @@ private:
     TVlastneFotky* Fotky() const { return okno_->findChild<TVlastneFotky*>(); }
     // The menu that the control's right click, Menu key or Shift+F10 opened, and its items.
     QStringList Polozky(QWidget* ovladac, const QString& sposob);
-    // Runs an item of the first slot's menu as a click on it would.
+    // Runs an item of the first slot's menu as a click on it would, and waits until its photos
+    // are read and its message shown.
     void Vyber(const QString& polozka, const QStringList& subory = {});
+    // The strip a new game of the first slot deals from.
+    static QString Pas1() { return vlastna::PasSlotu(QStringLiteral("sorvik1.bmp")); }
     QImage Nahlad(QLabel* l) const { return l->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
@@ -60,6 +74,7 @@ void TestVlastneFotky::cleanup()
     if (QWidget* p = QApplication::activePopupWidget())
         p->close();
     SetNahradaVyberuFotiek({});
+    SetOtazka({});
     TestOkna::cleanup();
     fotky_.reset();
     domov_.reset();
@@ -90,8 +105,8 @@ QStringList TestVlastneFotky::Polozky(QWidget* ovladac, const QString& sposob)
 
 void TestVlastneFotky::Vyber(const QString& polozka, const QStringList& subory)
 {
-    SetNahradaVyberuFotiek([subory]() -> std::optional<QStringList> {
-        if (subory.isEmpty())
+    SetNahradaVyberuFotiek([subory](const QStringList& uz) -> std::optional<QStringList> {
+        if (subory.isEmpty() || !uz.isEmpty())
             return std::nullopt;
         return subory;
     });
@@ -103,6 +118,7 @@ void TestVlastneFotky::Vyber(const QString& polozka, const QStringList& subory)
     QVERIFY2(akcia, qPrintable(polozka));
     ponuka->close();
     akcia->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!Fotky()->Nacitava(), 20000);
 }
 
 void TestVlastneFotky::menuOfEachControl_data()
@@ -125,6 +141,8 @@ void TestVlastneFotky::menuOfEachControl()
     QFETCH(QString, sposob);
     QFETCH(int, sada);
     auto* w = okno_->findChild<QWidget*>(ovladac);
+    QCOMPARE(w->toolTip(), QStringLiteral("Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné "
+                                          "fotky…“ a „Pôvodné obrázky“."));
     QCOMPARE(Polozky(w, sposob), QStringList{"Vlastné fotky…"});
     Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
     QCOMPARE(Polozky(w, sposob), sada == 1 ? QStringList({"Vlastné fotky…", "Pôvodné obrázky"})
@@ -153,6 +171,24 @@ void TestVlastneFotky::tooFewPhotosChangeNothing()
     QCOMPARE(chyby_, QStringList());
 }
 
+// The dialog opens again after too few, with the photos chosen first kept: the set is made of
+// both choices.
+void TestVlastneFotky::tooFewPhotosAreKept()
+{
+    const QStringList vsetky = UlozFotky(fotky_->path(), 11);
+    QList<QStringList> uzVybrane;
+    SetNahradaVyberuFotiek([&](const QStringList& uz) -> std::optional<QStringList> {
+        uzVybrane << uz;
+        return uz.isEmpty() ? vsetky.mid(0, 7) : vsetky.mid(6);
+    });
+    Fotky()->VlastneFotky(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!Fotky()->Nacitava(), 20000);
+    QCOMPARE(uzVybrane, QList<QStringList>({{}, vsetky.mid(0, 7)}));
+    QCOMPARE(spravy_.size(), 2);
+    QVERIFY(spravy_[1].startsWith(QStringLiteral("Vlastné karty z 11 obrázkov sú hotové.")));
+    QCOMPARE(MenoTvare(Pas1(), 10), QStringLiteral("foto11"));
+}
+
 void TestVlastneFotky::setFromMenu_data()
 {
     QTest::addColumn<int>("pocet");
@@ -174,9 +210,12 @@ void TestVlastneFotky::setFromMenu()
     std::reverse(subory.begin(), subory.end());
     Vyber(QStringLiteral("Vlastné fotky…"), subory);
     const int pouzite = qMin(pocet, 18);
+    const QString vynechane = pocet > 18 ? QStringLiteral(" Karty majú miesto najviac pre 18 fotiek, a tak sa "
+                                                          "vynechali tie, ktoré sú podľa mena posledné: „foto19.jpg“.")
+                                         : QString();
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vlastné karty z %1 obrázkov sú hotové. %2 Použijú sa od "
-                                                 "najbližšej novej hry.").arg(pouzite).arg(plochy)});
-    const QImage pas = rtl::NacitajBmp(QStringLiteral("sorvik1.bmp"));
+                                                 "najbližšej novej hry.").arg(pouzite).arg(plochy) + vynechane});
+    const QImage pas = rtl::NacitajBmp(Pas1());
     const QSize velkosti[] = {{64, 64}, {96, 60}, {60, 90}};
     for (int k = 0; k < 18; ++k) {
         const QImage tvar = pas.copy(100 * k, 0, 100, 100);
@@ -185,7 +224,7 @@ void TestVlastneFotky::setFromMenu()
                      qPrintable(QString::number(k)));
         else
             QCOMPARE(tvar.pixel(50, 50), FarbaTvare(k));
-        QCOMPARE(MenoTvare(QStringLiteral("sorvik1.bmp"), k),
+        QCOMPARE(MenoTvare(Pas1(), k),
                  k < pouzite ? QStringLiteral("foto%1").arg(k + 1, 2, 10, QChar(u'0')) : QStringLiteral("karta %1").arg(k + 1));
     }
     const QImage novy = Nahlad(okno_->ui.Image1);
@@ -202,8 +241,9 @@ void TestVlastneFotky::brokenPhotoChangesNothing()
 {
     Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
     QByteArray pas;
+    const QString pas1 = Pas1();
     {
-        QFile f(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")));
+        QFile f(rtl::NajdiSubor(pas1));
         QVERIFY(f.open(QIODevice::ReadOnly));
         pas = f.readAll();
     }
@@ -218,10 +258,28 @@ void TestVlastneFotky::brokenPhotoChangesNothing()
     Vyber(QStringLiteral("Vlastné fotky…"), subory);
     QCOMPARE(spravy_, QStringList{"Obrázok „foto05.jpg“ sa nedá prečítať: nie je to obrázok, ktorý hra "
                                   "pozná, alebo je poškodený. Karty sa nezmenili."});
-    QFile f(rtl::NajdiSubor(QStringLiteral("sorvik1.bmp")));
+    QCOMPARE(Pas1(), pas1);
+    QFile f(rtl::NajdiSubor(pas1));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == pas);
     QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
+}
+
+// Fewer than 18 photos are filled up from the standard strip: one that cannot be read is a
+// message in the run time's words, not the error report, and no set is made.
+void TestVlastneFotky::unreadableStandardStripIsTold()
+{
+    QVERIFY(QFile::remove(QStringLiteral("sorvik1.bmp")));
+    QVERIFY(QDir().mkdir(QStringLiteral("sorvik1.bmp")));
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    // The run time's message quotes the full name, cut at 60 characters.
+    QCOMPARE(spravy_.size(), 1);
+    QVERIFY2(spravy_[0].startsWith("Pôvodné obrázky, ktoré doplnia vlastné karty, sa nedajú prečítať "
+                                   "(Unable to open file \"")
+                 && spravy_[0].endsWith("\"). Karty sa nezmenili."),
+             qPrintable(spravy_[0]));
+    QCOMPARE(chyby_, QStringList());
+    QVERIFY(!vlastna::JeVlastna(QStringLiteral("sorvik1.bmp")));
 }
 
 // The game in progress keeps its faces; the next "Nová hra" deals the photos, named by them.
@@ -250,12 +308,34 @@ void TestVlastneFotky::boardChangesOnlyAtNewGame()
     QCOMPARE(MenoKarty(*okno_->Udalosti, 0, 0), QStringLiteral("fotka %1").arg(QChar(u'a' + Plocha->Karta(0, 0).Oznacenie)));
 }
 
+void TestVlastneFotky::originalPicturesComeBack_data()
+{
+    QTest::addColumn<bool>("ano");
+    QTest::newRow("Áno") << true;
+    QTest::newRow("Nie") << false;
+}
+
+// Only after "Áno" to the question.
 void TestVlastneFotky::originalPicturesComeBack()
 {
+    QFETCH(bool, ano);
     const QImage nahlad = Nahlad(okno_->ui.Image1);
     Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
-    QVERIFY(Nahlad(okno_->ui.Image1) != nahlad);
+    const QImage vlastny = Nahlad(okno_->ui.Image1);
+    QVERIFY(vlastny != nahlad);
+    QStringList otazky;
+    SetOtazka([&](const QString& text) {
+        otazky << text;
+        return ano;
+    });
     Vyber(QStringLiteral("Pôvodné obrázky"));
+    QCOMPARE(otazky, QStringList{"Vlastné karty z fotiek sa zmažú a na ich miesto sa vrátia pôvodné obrázky. "
+                                 "Zmazať ich?"});
+    if (!ano) {
+        QCOMPARE(Nahlad(okno_->ui.Image1), vlastny);
+        QVERIFY(vlastna::JeVlastna(QStringLiteral("sorvik1.bmp")));
+        return;
+    }
     QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
     QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Zvieratá – siluety"));
     QCOMPARE(QDir(rtl::PriecinokHraca()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -269,8 +349,9 @@ void TestVlastneFotky::originalPicturesComeBack()
 void TestVlastneFotky::setIsThereAfterRestart()
 {
     const QImage nahlad = Nahlad(okno_->ui.Image2);
-    SetNahradaVyberuFotiek([this] { return std::optional<QStringList>(UlozFotky(fotky_->path(), 10)); });
+    SetNahradaVyberuFotiek([this](const QStringList&) { return std::optional<QStringList>(UlozFotky(fotky_->path(), 10)); });
     Fotky()->VlastneFotky(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!Fotky()->Nacitava(), 20000);
     const QImage novy = Nahlad(okno_->ui.Image2);
     okno_.reset();
     VynulujStav();
@@ -281,25 +362,76 @@ void TestVlastneFotky::setIsThereAfterRestart()
     QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Zvieratá – siluety"));
 }
 
-// The dialog itself, unreplaced: several existing files, the pictures' filter, and the folder
-// where the save and load dialogs first open.
+// While the photos are read, the door is held (the command gate shut, the move clock still); the
+// progress dialog, window-modal after half a second, cancels the reading, and the earlier set
+// stays with no message.
+void TestVlastneFotky::readingHoldsTheDoorAndCancels()
+{
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    const QString pas = Pas1();
+    spravy_.clear();
+    // Large photos, each a few tenths of a second of decoding: the reading takes over a second.
+    QTemporaryDir ine;
+    QImage velka(6000, 4000, QImage::Format_Mono);
+    velka.fill(1);
+    QVERIFY(velka.save(ine.filePath(QStringLiteral("00.png"))));
+    QStringList subory{ine.filePath(QStringLiteral("00.png"))};
+    for (int i = 1; i < 18; ++i) {
+        subory << ine.filePath(QStringLiteral("%1.png").arg(i, 2, 10, QChar(u'0')));
+        QVERIFY(QFile::copy(subory[0], subory.last()));
+    }
+    SetNahradaVyberuFotiek([&](const QStringList&) { return std::optional<QStringList>(subory); });
+    Fotky()->VlastneFotky(0);
+    QVERIFY(Fotky()->Nacitava());
+    QVERIFY(okno::Zaneprazdnene());
+    QProgressDialog& dialog = Fotky()->Nacitanie()->Dialog();
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    // Not at once, but after half a second, while the window's thread goes on with its events.
+    QVERIFY(!dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 5000);
+    QVERIFY(Fotky()->Nacitava());
+    QPushButton* zrusit = dialog.findChild<QPushButton*>();
+    QVERIFY(zrusit);
+    QCOMPARE(zrusit->text(), QStringLiteral("Zrušiť"));
+    zrusit->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Fotky()->Nacitava(), 20000);
+    QVERIFY(!okno::Zaneprazdnene());
+    QCOMPARE(Pas1(), pas);
+    QCOMPARE(spravy_, QStringList());
+    QCOMPARE(chyby_, QStringList());
+}
+
+// The dialog itself, unreplaced: several existing files, the pictures' filter; it opens in the
+// player's pictures folder, and then where the last photos came from.
 void TestVlastneFotky::realDialog()
 {
-    QString videny;
+    const QString obrazky = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir().mkpath(obrazky));
+    const QStringList fotky = UlozFotky(fotky_->path(), 1);
+    QStringList videne;
     QTimer casovac;
     connect(&casovac, &QTimer::timeout, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        videny = QStringLiteral("%1|%2|%3").arg(dialog->nameFilters().join(u';'))
-                     .arg(dialog->fileMode() == QFileDialog::ExistingFiles)
-                     .arg(QDir(dialog->directory()) == QDir(PociatocnyPriecinok()));
-        dialog->reject();
+        videne << QStringLiteral("%1|%2|%3").arg(dialog->nameFilters().join(u';'))
+                      .arg(dialog->fileMode() == QFileDialog::ExistingFiles)
+                      .arg(QDir(dialog->directory()) == QDir(obrazky) ? "obrazky"
+                           : QDir(dialog->directory()) == QDir(fotky_->path()) ? "fotky" : "ine");
+        if (videne.size() == 1) {
+            dialog->setDirectory(fotky_->path());
+            dialog->selectFile(fotky[0]);
+            static_cast<QDialog*>(dialog)->accept();
+        } else {
+            dialog->reject();
+        }
     });
     casovac.start(10);
+    QCOMPARE(VyberFotky(okno_.get()), std::optional<QStringList>(fotky));
     QCOMPARE(VyberFotky(okno_.get()), std::nullopt);
-    QCOMPARE(videny, QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff);"
-                                    "Všetky súbory (*)|1|1"));
+    const QString filtre = QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff);"
+                                          "Všetky súbory (*)|1|");
+    QCOMPARE(videne, QStringList({filtre + "obrazky", filtre + "fotky"}));
 }
 
 QTEST_MAIN(TestVlastneFotky)

@@ -6,12 +6,12 @@
 // rows at a time; every other kind goes whole to Qt's general reader.
 #include "obrazok.h"
 
+#include "priecinok_hraca.h"
 #include "subor.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QResource>
-#include <QStandardPaths>
 #include <QtEndian>
 
 #include <dirent.h>
@@ -272,14 +272,6 @@ bool MaRiadiaciZnak(const QString& meno)
     throw EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(Citat(meno)));
 }
 } // namespace
-
-QString PriecinokHraca()
-{
-    // Not AppDataLocation: that takes the application's name, which is the program's
-    // ("project1") and titles every message box.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : data + QStringLiteral("/pexeso");
-}
 
 QString NajdiVPriecinku(const QString& priecinok, const QString& meno)
 {

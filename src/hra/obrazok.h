@@ -1,5 +1,5 @@
-// The picture reader: BMP files of the player's folder or the current folder, found whatever
-// their letter case.
+// The picture reader: BMP files of the player's folder (priecinok_hraca.h) or the current
+// folder, found whatever their letter case.
 #pragma once
 
 #include "rtl.h"
@@ -9,9 +9,6 @@
 
 namespace rtl {
 
-// The folder of the player's own card sets in the home (~/.local/share/pexeso); empty when the
-// system names no data folder. It need not exist.
-QString PriecinokHraca();
 // The name of the entry of `priecinok` that is `meno` with letter case ignored; empty when there
 // is none, or when `meno` has a folder part.
 QString NajdiVPriecinku(const QString& priecinok, const QString& meno);

@@ -1,8 +1,6 @@
 #include "vlastna_sada.h"
 
-#include "mierka.h"
 #include "obrazok.h"
-#include "subor.h"
 
 #include <QBuffer>
 #include <QCollator>
@@ -12,17 +10,23 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPainter>
-#include <QTemporaryFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vlastna {
 
 QStringList PoradieFotiek(QStringList subory)
+{
+    return ZoradFotky(std::move(subory)).mid(0, kNajviacFotiek);
+}
+
+QStringList ZoradFotky(QStringList subory)
 {
     QCollator poradie{QLocale(QLocale::Slovak, QLocale::Slovakia)};
     poradie.setNumericMode(true);
@@ -31,7 +35,7 @@ QStringList PoradieFotiek(QStringList subory)
         const int podlaMena = poradie.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName());
         return podlaMena != 0 ? podlaMena < 0 : a < b;
     });
-    return subory.mid(0, kNajviacFotiek);
+    return subory;
 }
 
 namespace {
@@ -64,18 +68,123 @@ QImage StredovyStvorec(const QImage& obrazok, int strana)
     return vyrez;
 }
 
+namespace {
+// The bounds of one photo. A phone's largest photos (108 MP, baseline JPEG, 20 to 40 MB) pass.
+// A baseline JPEG is decoded shrunk by whole eighths as it is read, so its pixels cost little;
+// a progressive one keeps the coefficients of the whole claimed picture (2 bytes a sample, up
+// to 6 a pixel) until its last scan; every other format is decoded whole (4 bytes a pixel, 8 for
+// 16-bit colours) before it is shrunk. With the file's bytes, held once, no photo then takes
+// more than about 260 MB, and none more than a few seconds on a slow machine.
+constexpr qint64 kNajvacsiSubor = 64 * 1024 * 1024;
+constexpr qint64 kBodovJpeg = 150'000'000;
+constexpr qint64 kBodovProgresivneho = 32'000'000;
+constexpr qint64 kBodovInych = 30'000'000;
+// What Qt's decoders may allocate for one picture, in MB: a 30 MP picture of 16-bit colours
+// does not fit, and such a picture is refused as unreadable.
+constexpr int kPamatDekodera = 200;
+
+struct Deskriptor {
+    explicit Deskriptor(int d) : fd(d) {}
+    ~Deskriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int fd;
+};
+
+[[noreturn]] void PrilisVelka(const QString& cesta)
+{
+    throw EChybaSady(QStringLiteral("Obrázok „%1“ je príliš veľký: hra vezme fotky do 64 MB a do 150 "
+                                    "megapixelov (fotky vo formáte JPEG s postupným načítaním do 32, "
+                                    "ostatné formáty okrem JPEG do 30 megapixelov). Karty sa nezmenili.")
+                         .arg(rtl::Citat(QFileInfo(cesta).fileName())));
+}
+
+// The whole file, read once through one descriptor. Opened without waiting, so that a pipe or a
+// device put in the photo's place, even after it was chosen, is refused and never waited for.
+QByteArray Bajty(const QString& cesta)
+{
+    const Deskriptor f(::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (f.fd < 0 || ::fstat(f.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        NedaSaPrecitat(cesta);
+    if (info.st_size > kNajvacsiSubor)
+        PrilisVelka(cesta);
+    QByteArray bajty(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype precitane = 0;
+    while (precitane < bajty.size()) {
+        const ssize_t n = ::read(f.fd, bajty.data() + precitane, size_t(bajty.size() - precitane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        precitane += n;
+    }
+    bajty.truncate(precitane);
+    return bajty;
+}
+
+// A JPEG whose frame is progressive (SOF2, SOF6, SOF10, SOF14), by its markers up to the frame.
+bool ProgresivnyJpeg(const QByteArray& d)
+{
+    const auto bajt = [&](qsizetype i) { return i < d.size() ? uchar(d[i]) : 0; };
+    qsizetype i = 2;
+    while (i + 3 < d.size()) {
+        if (bajt(i) != 0xff)
+            return false;
+        const uchar znacka = bajt(i + 1);
+        if (znacka == 0xff) {
+            ++i;
+            continue;
+        }
+        if (znacka >= 0xc0 && znacka <= 0xcf && znacka != 0xc4 && znacka != 0xc8 && znacka != 0xcc)
+            return (znacka & 0x03) == 0x02;
+        i += 2 + (bajt(i + 2) << 8 | bajt(i + 3));
+    }
+    return false;
+}
+
+// A PNG whose every chunk fits in the file. A chunk that claims more than the file holds is
+// damaged; refused here, it costs the decoder no memory it would first allocate for it.
+bool CelePng(const QByteArray& d)
+{
+    qsizetype i = 8;
+    while (i + 8 <= d.size()) {
+        const qint64 dlzka = qFromBigEndian<quint32>(d.constData() + i);
+        if (dlzka > d.size() - i - 12)
+            return false;
+        if (d.mid(i + 4, 4) == "IEND")
+            return true;
+        i += 12 + dlzka;
+    }
+    return false;
+}
+} // namespace
+
 TFotka NacitajFotku(const QString& cesta)
 {
-    // A pipe or a device chosen in the dialog could keep the reader waiting for ever.
-    if (!QFileInfo(cesta).isFile())
-        NedaSaPrecitat(cesta);
-    QImageReader citac(cesta);
+    QByteArray bajty = Bajty(cesta);
+    QBuffer zdroj(&bajty);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader citac(&zdroj);
     citac.setAutoTransform(true);
-    // The decoder shrinks as it reads where it can (JPEG by whole eighths), so a photo of many
-    // megapixels is never held whole; the shorter side keeps what the larger face needs.
+    citac.setAllocationLimit(kPamatDekodera);
     const QSize velkost = citac.size();
+    const QByteArray format = citac.format();
+    if (!velkost.isValid() || (format == "png" && !CelePng(bajty)))
+        NedaSaPrecitat(cesta);
+    const qint64 bodov = qint64(velkost.width()) * velkost.height();
+    const qint64 najviac = format != "jpeg" ? kBodovInych
+                           : ProgresivnyJpeg(bajty) ? kBodovProgresivneho : kBodovJpeg;
+    if (bodov > najviac)
+        PrilisVelka(cesta);
+    // The decoder shrinks as it reads where it can (JPEG by whole eighths, PNG a row at a
+    // time); the shorter side keeps what the larger face needs.
     const int kratsia = qMin(velkost.width(), velkost.height());
-    if (velkost.isValid() && kratsia > 2 * kStrana)
+    if (kratsia > 2 * kStrana)
         citac.setScaledSize(velkost * (2.0 * kStrana / kratsia));
     QImage obrazok;
     if (!citac.read(&obrazok) || obrazok.isNull())
@@ -131,152 +240,6 @@ TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const Q
     for (int k = sada.Mena.size(); k < kNajviacFotiek; ++k)
         sada.Mena << standardneMena.value(k, QStringLiteral("karta %1").arg(k + 1));
     return sada;
-}
-
-namespace {
-QByteArray Bmp24(const QImage& obrazok)
-{
-    QByteArray bajty;
-    QBuffer buffer(&bajty);
-    buffer.open(QIODevice::WriteOnly);
-    obrazok.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    return bajty;
-}
-
-QString Priecinok()
-{
-    const QString priecinok = rtl::PriecinokHraca();
-    if (priecinok.isEmpty())
-        throw EChybaSady(QStringLiteral("Systém nepozná priečinok pre údaje hráča. Karty sa nezmenili."));
-    return priecinok;
-}
-
-[[noreturn]] void NedaSaZapisat(const QString& priecinok, const QString& dovod)
-{
-    throw EChybaSady(QStringLiteral("Vlastné karty sa nedajú zapísať do priečinka „%1“ (%2). Karty sa "
-                                    "nezmenili.")
-                         .arg(rtl::Citat(priecinok), dovod));
-}
-
-QString Chyba()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// The temporary files of one writing, each renamed into place or, whatever happens, removed.
-class Docasne {
-public:
-    explicit Docasne(QString priecinok) : priecinok_(std::move(priecinok)) {}
-    ~Docasne()
-    {
-        for (const auto& [docasny, cielovy] : subory_)
-            QFile::remove(docasny);
-    }
-    Docasne(const Docasne&) = delete;
-    Docasne& operator=(const Docasne&) = delete;
-
-    // The whole content on disk under a name the lookup never matches.
-    void Zapis(const QString& meno, const QByteArray& obsah)
-    {
-        QTemporaryFile subor(priecinok_ + QStringLiteral("/.") + meno + QStringLiteral(".XXXXXX"));
-        subor.setAutoRemove(false);
-        if (!subor.open())
-            NedaSaZapisat(priecinok_, subor.errorString());
-        subory_.emplace_back(subor.fileName(), priecinok_ + u'/' + meno);
-        if (subor.write(obsah) != obsah.size() || !subor.flush() || ::fsync(subor.handle()) != 0)
-            NedaSaZapisat(priecinok_, subor.errorString());
-        subor.close();
-    }
-    // Each file in the order written; the first rename happens only once all are written.
-    void Premenuj()
-    {
-        while (!subory_.empty()) {
-            const auto& [docasny, cielovy] = subory_.front();
-            if (std::rename(subor::Bajty(docasny).constData(), subor::Bajty(cielovy).constData()) != 0)
-                NedaSaZapisat(priecinok_, Chyba());
-            subory_.erase(subory_.begin());
-        }
-    }
-
-private:
-    QString priecinok_;
-    std::vector<std::pair<QString, QString>> subory_; // temporary, final
-};
-
-void Odstran(const QString& cesta)
-{
-    if (::unlink(subor::Bajty(cesta).constData()) != 0 && errno != ENOENT)
-        NedaSaZapisat(QFileInfo(cesta).path(), Chyba());
-}
-
-// The names of one slot's files in the player's folder.
-struct SuborySady {
-    QString Pas;
-    QString Nahlad;
-    QString Mena; // beside the strip, where MenaTvari looks for it
-};
-
-SuborySady Subory(const QString& pas, const QString& nahlad)
-{
-    const QString meno = QFileInfo(pas).fileName();
-    return {meno, QFileInfo(nahlad).fileName(), QFileInfo(meno).completeBaseName() + QStringLiteral(".txt")};
-}
-} // namespace
-
-void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
-{
-    const SuborySady s = Subory(pas, nahlad);
-    const QString priecinok = Priecinok();
-    if (!QDir().mkpath(priecinok))
-        NedaSaZapisat(priecinok, QStringLiteral("priečinok sa nedá vytvoriť"));
-    Docasne docasne(priecinok);
-    // The strip last: written last, renamed last.
-    docasne.Zapis(s.Nahlad, Bmp24(obsah.Nahlad));
-    docasne.Zapis(MenoDvojnasobku(s.Nahlad), Bmp24(obsah.Nahlad2x));
-    docasne.Zapis(s.Mena, (obsah.Mena.join(u'\n') + u'\n').toUtf8());
-    docasne.Zapis(MenoDvojnasobku(s.Pas), Bmp24(obsah.Pas2x));
-    docasne.Zapis(s.Pas, Bmp24(obsah.Pas));
-    // From here the slot holds no set of the player's until the new strip is in place.
-    Odstran(priecinok + u'/' + s.Pas);
-    docasne.Premenuj();
-}
-
-void ZmazSadu(const QString& pas, const QString& nahlad)
-{
-    const SuborySady s = Subory(pas, nahlad);
-    const QString priecinok = Priecinok();
-    for (const QString& meno : {s.Pas, MenoDvojnasobku(s.Pas), s.Nahlad, MenoDvojnasobku(s.Nahlad), s.Mena})
-        Odstran(priecinok + u'/' + meno);
-}
-
-bool JeVlastna(const QString& pas)
-{
-    const QString priecinok = rtl::PriecinokHraca();
-    return !priecinok.isEmpty() && !rtl::NajdiVPriecinku(priecinok, QFileInfo(pas).fileName()).isEmpty();
-}
-
-QString CestaNahladu(const QString& pas, const QString& nahlad)
-{
-    if (!JeVlastna(pas))
-        return QString();
-    const QString priecinok = rtl::PriecinokHraca();
-    const QString najdeny = rtl::NajdiVPriecinku(priecinok, QFileInfo(nahlad).fileName());
-    return najdeny.isEmpty() ? QString() : priecinok + u'/' + najdeny;
-}
-
-QStringList MenaTvari(const QString& sorvik)
-{
-    const QString priecinok = rtl::PriecinokHraca();
-    const QFileInfo pas(rtl::NajdiSubor(sorvik));
-    if (priecinok.isEmpty() || pas.path() != priecinok)
-        return {};
-    const QString mena = rtl::NajdiVPriecinku(priecinok, pas.completeBaseName() + QStringLiteral(".txt"));
-    const QFileInfo info(priecinok + u'/' + mena);
-    QFile subor(info.filePath());
-    // Eighteen short names in a plain file; anything else is no names file of the game's.
-    if (mena.isEmpty() || !info.isFile() || info.size() > 64 * 1024 || !subor.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(subor.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace vlastna

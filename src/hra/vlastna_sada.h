@@ -1,16 +1,22 @@
 // A player's own card set, made in the game from photos. It takes the place of the standard set
 // of its slot without touching that set: its files lie in the player's folder
-// (rtl::PriecinokHraca), which the picture lookup searches before the current folder. They
-// bear the names of the slot's standard strip and preview, as the window's card-set table
-// gives them; only the file names count, so the preview ":/nahlad1.bmp" gives nahlad1.bmp.
-//   sorvik1.bmp     the strip: 18 faces of 100 x 100 side by side, 24-bit BMP
-//   sorvik1@2x.bmp  its double-size partner, 3600 x 200
-//   nahlad1.bmp     the slot's preview, 100 x 100, and nahlad1@2x.bmp, 200 x 200
-//   sorvik1.txt     the faces' names for a screen reader: UTF-8, one a line, face 0 first
-// The strip is the set's mark. It is renamed into place last and removed first, and the other
-// files count only beside it (the lookup finds a partner only beside its strip), so a set half
-// written or half removed is never taken for a set: a slot shows a whole set of the player's or
-// the standard one, never a mixture.
+// (priecinok_hraca.h), under names of their own that no standard picture bears, so a saved game
+// names the set it was played with and the lookup (obrazok.h) finds it there. Every set written
+// gets a new mark of 8 lower-case letters and digits, here "k3x9q2ab", in all its names:
+//   sorvik1-k3x9q2ab.bmp     the strip: 18 faces of 100 x 100 side by side, 24-bit BMP
+//   sorvik1-k3x9q2ab@2x.bmp  its double-size partner, 3600 x 200
+//   sorvik1-k3x9q2ab.txt     the faces' names for a screen reader: UTF-8, one a line, face 0 first
+//   nahlad1-k3x9q2ab.bmp     the slot's preview, 100 x 100, and nahlad1-k3x9q2ab@2x.bmp, 200 x 200
+//   sorvik1.sada             the slot's choice: the strip's name and a line end
+// The names come from the slot's standard strip and preview as the window's card-set table gives
+// them; only the file names count, so the preview ":/nahlad1.bmp" gives nahlad1.
+// A set is written whole beside the slot's earlier one and chosen by replacing sorvik1.sada in
+// one rename (subor::ZapisCely): a failure or a kill at any moment leaves the slot with the
+// earlier set or the new one, each whole. The set replaced stays beside it, so that a game dealt
+// from it and saved later still loads; every other file of the slot's names (the sets before, and
+// what a killed writing left) is removed by the next writing, and all by the removal.
+// Writers of one player's folder take turns (a lock on the folder), so two games never mix
+// their files.
 #pragma once
 
 #include "rtl.h"
@@ -19,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vlastna {
@@ -33,8 +40,10 @@ class EChybaSady : public rtl::Exception {
 };
 
 // The photos in the order they become faces: by file name, letter case ignored and numbers by
-// their value ("foto2" before "foto10"); the first 18 when there are more.
+// their value ("foto2" before "foto10"); the first 18 when there are more. All of them in that
+// order from ZoradFotky.
 QStringList PoradieFotiek(QStringList subory);
+QStringList ZoradFotky(QStringList subory);
 
 // One photo as the faces it gives: its largest centred square at 100 and at 200 pixels, and
 // its file name without the ending.
@@ -44,8 +53,10 @@ struct TFotka {
     QString Meno;
 };
 // Reads a photo upright, as its EXIF orientation says, decoded no larger than its faces need
-// where the format allows. EChybaSady names the file when it cannot be read; only a regular
-// file is opened.
+// where the format allows. The file is opened once, and only a regular file is read; its bytes
+// and the size it claims are checked against the bounds of vlastna_sada.cpp before anything is
+// decoded. EChybaSady names the file when it cannot be read or is too large. Safe to call on
+// several threads at once.
 TFotka NacitajFotku(const QString& cesta);
 // The largest centred square of `obrazok`, scaled smoothly to `strana` x `strana`.
 QImage StredovyStvorec(const QImage& obrazok, int strana);
@@ -64,14 +75,14 @@ struct TSada {
 TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const QImage& standard2x,
                const QStringList& standardneMena);
 
-// Writes the set as the slot of strip `pas` and preview `nahlad` in the player's folder, all
-// or nothing: every file is written in full to a temporary file first, and only then are they
-// renamed into place, the strip last. A failure while writing leaves the slot's earlier set
-// whole and no temporary file behind; a rename that fails after the first (only when the
-// folder changes under the game) leaves the standard set. EChybaSady says what failed.
+// Writes the set as the slot of strip `pas` and preview `nahlad` and makes it the slot's choice.
+// EChybaSady says what failed; the slot then holds its earlier set, unchanged.
 void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah);
-// Removes the player's set of the slot, the strip first; the standard set shows again.
+// Removes the player's set of the slot; the standard set shows again.
 void ZmazSadu(const QString& pas, const QString& nahlad);
+// The name of the strip a new game of the slot deals from: the player's set's own strip name
+// when the slot holds one, else `pas` itself.
+QString PasSlotu(const QString& pas);
 // The slot of strip `pas` holds a set of the player's.
 bool JeVlastna(const QString& pas);
 // The full name of the slot's own preview; empty when the slot holds no set of the player's.
@@ -79,5 +90,9 @@ QString CestaNahladu(const QString& pas, const QString& nahlad);
 // The faces' names of the card-set file `sorvik` when the lookup finds it in the player's
 // folder; empty for any other.
 QStringList MenaTvari(const QString& sorvik);
+
+// Called between the steps of a writing with the step's number, from 1 after the lock is taken;
+// a test stops the writer there. The game never sets it.
+void NastavKrokZapisu(std::function<void(int krok)> krok);
 
 } // namespace vlastna

@@ -6,7 +6,7 @@
 // reader skips.
 #include "vysledky.h"
 
-#include "obrazok.h"
+#include "priecinok_hraca.h"
 #include "subor.h"
 
 #include <QDir>

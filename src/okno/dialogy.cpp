@@ -18,6 +18,11 @@ std::function<void(const QString&)>& NahradaSpravy()
     static std::function<void(const QString&)> f;
     return f;
 }
+std::function<bool(const QString&)>& NahradaOtazky()
+{
+    static std::function<bool(const QString&)> f;
+    return f;
+}
 std::function<void(const QString&)>& NahradaChyby()
 {
     static std::function<void(const QString&)> f;
@@ -57,6 +62,26 @@ void ShowMessage(const QString& text)
 void SetShowMessage(std::function<void(const QString&)> nahrada)
 {
     NahradaSpravy() = std::move(nahrada);
+}
+
+bool Otazka(const QString& text)
+{
+    const okno::Dvere dvere;
+    if (const auto& f = NahradaOtazky())
+        return f(text);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, HlavneOkno());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Áno"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return okno::Otvor(box) == QMessageBox::Yes;
+}
+
+void SetOtazka(std::function<bool(const QString&)> nahrada)
+{
+    NahradaOtazky() = std::move(nahrada);
 }
 
 bool TFileDialog::Execute(QWidget* rodic)

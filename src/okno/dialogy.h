@@ -14,6 +14,10 @@ class QWidget;
 // A modal box with the text and OK, titled with the application's name.
 void ShowMessage(const QString& text);
 void SetShowMessage(std::function<void(const QString&)> nahrada);
+// A modal question with "Áno" and "Nie", titled as ShowMessage; "Nie" is the default, and
+// Escape or closing the box answers it. True for "Áno".
+bool Otazka(const QString& text);
+void SetOtazka(std::function<bool(const QString&)> nahrada);
 
 // A file dialog with no default suffix or question before a file is replaced. It offers saved
 // games (*.txt) beside all files and opens where the last file of this run was chosen, at first

@@ -1,6 +1,7 @@
 // A new game and the human turns: a press turns a card, the release after the second card
 // settles the pair, and the side on turn is KtoHra.
 #include "unit1.h"
+#include "vlastna_sada.h"
 
 #include <QPainter>
 
@@ -39,7 +40,7 @@ Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TForm1::TSlotSady>& 
     }
     for (size_t i = 0; i < sloty.size(); ++i)
         if (sloty[i].Volba->isChecked())
-            v.Sorvik = SadyKariet()[i].Pas;
+            v.Sorvik = vlastna::PasSlotu(SadyKariet()[i].Pas);
     if (ui.RadioButton6->isChecked())
         v.Sirka = 5;
     if (ui.RadioButton7->isChecked())

@@ -6,6 +6,7 @@
 #include "mierka.h"
 #include "obrazok.h"
 #include "priecinok.h"
+#include "priecinok_hraca.h"
 #include "sady_kariet.h"
 #include "unit1.h"
 #include "vlastna_sada.h"
@@ -18,11 +19,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
 namespace {
-std::function<std::optional<QStringList>()>& NahradaVyberu()
+NahradaVyberuFotiek& NahradaVyberu()
 {
-    static std::function<std::optional<QStringList>()> f;
+    static NahradaVyberuFotiek f;
     return f;
 }
 
@@ -49,49 +52,71 @@ QString StandardnyPas(const QString& pas)
     return QDir::current().absoluteFilePath(nazov.isEmpty() ? pas : nazov);
 }
 
-vlastna::TSada ZlozZFotiek(const QString& pas, const QStringList& subory)
+// The set of the photos read, filled up from the slot's standard strip. A standard strip that
+// cannot be read is a failure of the making, in the run time's words.
+vlastna::TSada ZlozZFotiek(const QString& pas, const std::vector<vlastna::TFotka>& fotky)
 {
-    std::vector<vlastna::TFotka> fotky;
-    for (const QString& subor : subory)
-        fotky.push_back(vlastna::NacitajFotku(subor));
     if (int(fotky.size()) >= vlastna::kNajviacFotiek)
         return vlastna::ZlozSadu(fotky, QImage(), QImage(), {});
     const QString standard = StandardnyPas(pas);
-    const TPas dvojity = NacitajPas(standard, 2);
-    QStringList mena;
-    for (int k = 0; k < vlastna::kNajviacFotiek; ++k)
-        mena << MenoTvare(standard, k);
-    return vlastna::ZlozSadu(fotky, rtl::NacitajBmp(standard),
-                             dvojity.Mierka == 2 ? dvojity.Obrazok : QImage(), mena);
+    try {
+        const TPas dvojity = NacitajPas(standard, 2);
+        QStringList mena;
+        for (int k = 0; k < vlastna::kNajviacFotiek; ++k)
+            mena << MenoTvare(standard, k);
+        return vlastna::ZlozSadu(fotky, rtl::NacitajBmp(standard),
+                                 dvojity.Mierka == 2 ? dvojity.Obrazok : QImage(), mena);
+    } catch (const rtl::Exception& e) {
+        throw vlastna::EChybaSady(QStringLiteral("Pôvodné obrázky, ktoré doplnia vlastné karty, sa "
+                                                 "nedajú prečítať (%1). Karty sa nezmenili.")
+                                      .arg(e.Message()));
+    }
 }
 
-class CakaciKurzor {
-public:
-    CakaciKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CakaciKurzor() { QApplication::restoreOverrideCursor(); }
-    CakaciKurzor(const CakaciKurzor&) = delete;
-    CakaciKurzor& operator=(const CakaciKurzor&) = delete;
-};
+// The tooltip of each card-set picture and radio button, which tells of their menu.
+QString RadaPonuky()
+{
+    return QStringLiteral("Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“ a "
+                          "„Pôvodné obrázky“.");
+}
 } // namespace
 
-std::optional<QStringList> VyberFotky(QWidget* rodic)
+QString PriecinokFotiek()
 {
-    if (const auto& f = NahradaVyberu())
-        return f();
-    QFileDialog dialog(rodic);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters({QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)"),
-                           QStringLiteral("Všetky súbory (*)")});
-    dialog.setDirectory(PoslednyPriecinokFotiek().isEmpty() ? PociatocnyPriecinok()
-                                                            : PoslednyPriecinokFotiek());
-    if (okno::Otvor(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    PoslednyPriecinokFotiek() = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
-    return dialog.selectedFiles();
+    if (!PoslednyPriecinokFotiek().isEmpty())
+        return PoslednyPriecinokFotiek();
+    const QString obrazky = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(obrazky).isDir() ? obrazky : PociatocnyPriecinok();
 }
 
-void SetNahradaVyberuFotiek(std::function<std::optional<QStringList>()> nahrada)
+std::optional<QStringList> VyberFotky(QWidget* rodic, const QStringList& uz)
+{
+    std::optional<QStringList> vybrane;
+    if (const auto& f = NahradaVyberu()) {
+        vybrane = f(uz);
+    } else {
+        QFileDialog dialog(rodic);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setNameFilters({QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)"),
+                               QStringLiteral("Všetky súbory (*)")});
+        if (!uz.isEmpty())
+            dialog.setWindowTitle(QStringLiteral("Vlastné fotky: vybraté %1, pridajte ďalšie")
+                                      .arg(Obrazky(int(uz.size()))));
+        dialog.setDirectory(PriecinokFotiek());
+        if (okno::Otvor(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            vybrane = dialog.selectedFiles();
+            PoslednyPriecinokFotiek() = QFileInfo(vybrane->constFirst()).absolutePath();
+        }
+    }
+    if (!vybrane || vybrane->isEmpty())
+        return std::nullopt;
+    QStringList vsetky = uz + *vybrane;
+    vsetky.removeDuplicates();
+    return vsetky;
+}
+
+void SetNahradaVyberuFotiek(NahradaVyberuFotiek nahrada)
 {
     NahradaVyberu() = std::move(nahrada);
 }
@@ -116,7 +141,7 @@ QString SpravaMaloFotiek(int pocet)
              Obrazky(vlastna::kNajmenejFotiek - pocet));
 }
 
-QString SpravaHotovo(int pocet)
+QString SpravaHotovo(int pocet, const QStringList& vynechane)
 {
     QString plochy;
     if (pocet >= 18)
@@ -127,8 +152,27 @@ QString SpravaHotovo(int pocet)
     else
         plochy = QStringLiteral("Iba vaše fotky budú na ploche 5 × 4; na plochách 7 × 4 a 9 × 4 "
                                 "doplnia karty pôvodné obrázky.");
-    return QStringLiteral("Vlastné karty z %1 sú hotové. %2 Použijú sa od najbližšej novej hry.")
-        .arg(Obrazky(pocet), plochy);
+    const QString sprava = QStringLiteral("Vlastné karty z %1 sú hotové. %2 Použijú sa od najbližšej novej hry.")
+                               .arg(Obrazky(pocet), plochy);
+    if (vynechane.isEmpty())
+        return sprava;
+    // The first few by name; a list of a hundred would bury the message.
+    constexpr int kMenujeSa = 5;
+    QStringList mena;
+    for (const QString& f : vynechane.mid(0, kMenujeSa))
+        mena << QStringLiteral("„%1“").arg(rtl::Citat(QFileInfo(f).fileName()));
+    if (vynechane.size() > kMenujeSa)
+        mena << QStringLiteral("a %1 ďalších").arg(vynechane.size() - kMenujeSa);
+    return sprava + QStringLiteral(" Karty majú miesto najviac pre %1 fotiek, a tak sa vynechali tie, "
+                                   "ktoré sú podľa mena posledné: %2.")
+                        .arg(vlastna::kNajviacFotiek)
+                        .arg(mena.join(QStringLiteral(", ")));
+}
+
+QString OtazkaPovodne()
+{
+    return QStringLiteral("Vlastné karty z fotiek sa zmažú a na ich miesto sa vrátia pôvodné obrázky. "
+                          "Zmazať ich?");
 }
 
 TVlastneFotky::TVlastneFotky(TForm1& okno) : QObject(&okno), okno_(okno)
@@ -137,6 +181,10 @@ TVlastneFotky::TVlastneFotky(TForm1& okno) : QObject(&okno), okno_(okno)
     for (const TForm1::TSlotSady& slot : sloty) {
         slot.Volba->installEventFilter(this);
         slot.Nahlad->installEventFilter(this);
+    }
+    for (const TForm1::TSlotSady& slot : sloty) {
+        slot.Volba->setToolTip(RadaPonuky());
+        slot.Nahlad->setToolTip(RadaPonuky());
     }
     // Without the player's folder, one failed look at it is all the start pays.
     if (!QFileInfo::exists(rtl::PriecinokHraca()))
@@ -198,36 +246,57 @@ QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
 
 void TVlastneFotky::VlastneFotky(int sada)
 {
-    const std::optional<QStringList> subory = VyberFotky(&okno_);
+    if (nacitanie_)
+        return;
+    std::optional<QStringList> subory = VyberFotky(&okno_);
+    while (subory && subory->size() < vlastna::kNajmenejFotiek) {
+        ShowMessage(SpravaMaloFotiek(int(subory->size())));
+        subory = VyberFotky(&okno_, *subory);
+    }
     if (!subory)
         return;
-    if (subory->size() < vlastna::kNajmenejFotiek) {
-        ShowMessage(SpravaMaloFotiek(int(subory->size())));
+    const QStringList vybrane = vlastna::PoradieFotiek(*subory);
+    const QStringList vynechane = vlastna::ZoradFotky(*subory).mid(vybrane.size());
+    nacitanie_ = new TNacitanieFotiek(okno_, vybrane, [this, sada, vynechane](TNacitanieFotiek::TVysledok v) {
+        Dokonci(sada, vynechane, std::move(v));
+    });
+    nacitanie_->setParent(this);
+}
+
+// The photos are read: the set is made and written, or the failure told. The reading's door
+// stays shut until the message is closed.
+void TVlastneFotky::Dokonci(int sada, QStringList vynechane, TNacitanieFotiek::TVysledok vysledok)
+{
+    // Deleted once this call has returned to the event loop.
+    nacitanie_->deleteLater();
+    const auto koniec = qScopeGuard([this] { nacitanie_ = nullptr; });
+    if (vysledok.Zrusene)
+        return;
+    if (!vysledok.Chyba.isEmpty()) {
+        ShowMessage(vysledok.Chyba);
         return;
     }
-    const QStringList vybrane = vlastna::PoradieFotiek(*subory);
     const TSadaKariet& riadok = SadyKariet()[sada];
     try {
-        const CakaciKurzor kurzor;
-        vlastna::UlozSadu(riadok.Pas, riadok.Nahlad, ZlozZFotiek(riadok.Pas, vybrane));
+        vlastna::UlozSadu(riadok.Pas, riadok.Nahlad, ZlozZFotiek(riadok.Pas, vysledok.Fotky));
     } catch (const vlastna::EChybaSady& e) {
         ShowMessage(e.Message());
         return;
     }
     UkazSadu(sada);
-    emit SadaZmenena(sada);
-    ShowMessage(SpravaHotovo(int(vybrane.size())));
+    ShowMessage(SpravaHotovo(int(vysledok.Fotky.size()), vynechane));
 }
 
 void TVlastneFotky::PovodneObrazky(int sada)
 {
+    if (!Otazka(OtazkaPovodne()))
+        return;
     try {
         vlastna::ZmazSadu(SadyKariet()[sada].Pas, SadyKariet()[sada].Nahlad);
     } catch (const vlastna::EChybaSady& e) {
         ShowMessage(e.Message());
     }
     UkazSadu(sada);
-    emit SadaZmenena(sada);
 }
 
 // The preview, and the name a screen reader gives the slot's picture and radio button.

@@ -78,13 +78,17 @@ class VlastneFotky(unittest.TestCase):
             s.klikni_prvok("push button", "OK")
             okno.cakaj(lambda: not s.prvky("alert"), "the message to close")
 
-            # The preview at once: the one the game wrote, not the standard one.
-            nahlad = self.obraz(os.path.join(data, "nahlad1.bmp"))
+            # The preview at once: the one the game wrote, not the standard one. The set's files
+            # bear a mark of their own, which the slot's choice names.
+            with open(os.path.join(data, "sorvik1.sada"), encoding="utf-8") as f:
+                pas_sady = f.read().strip()
+            self.assertRegex(pas_sady, r"^sorvik1-[a-z0-9]{8}\.bmp$")
+            nahlad = self.obraz(os.path.join(data, pas_sady.replace("sorvik1", "nahlad1")))
             okno.cakaj(lambda: self.nahlad(s, "Vlastné fotky") == nahlad, "the player's preview")
             self.assertNotEqual(nahlad, standardny)
 
             # The strip's faces are the photos, in name order.
-            pas = okno.Obraz.zo_suboru(os.path.join(data, "sorvik1.bmp"))
+            pas = okno.Obraz.zo_suboru(os.path.join(data, pas_sady))
             for k in range(POCET):
                 self.assertTrue(blizko(pas.riadok(100 * k + 50, 50, 1), farba(k)), k)
 
@@ -123,9 +127,12 @@ class VlastneFotky(unittest.TestCase):
             s.klaves("Escape")
             s.cakaj_zatvorenie(ponuka)
 
-            # "Pôvodné obrázky" from the radio button's menu by Shift+F10.
+            # "Pôvodné obrázky" from the radio button's menu by Shift+F10, after its question.
             s.klaves("shift+F10")
             self.vyber_z_ponuky(s, 2)
+            okno.cakaj(lambda: s.prvky("alert"), "the question")
+            s.klikni_prvok("push button", "Áno")
+            okno.cakaj(lambda: not s.prvky("alert"), "the question to close")
             okno.cakaj(lambda: self.nahlad(s, "Zvieratá – siluety") == standardny, "the standard preview")
             self.assertEqual([f for f in os.listdir(data) if f.startswith(("sorvik1", "nahlad1"))], [])
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)

@@ -1,0 +1,15 @@
+#include "priecinok_hraca.h"
+
+#include <QStandardPaths>
+
+namespace rtl {
+
+QString PriecinokHraca()
+{
+    // Not AppDataLocation: that takes the application's name, which is the program's
+    // ("project1") and titles every message box.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/pexeso");
+}
+
+} // namespace rtl
