@@ -5,6 +5,8 @@
 #include "fixtures_okno.h"
 #include "pomoc.h"
 #include "vlastne_fotky.h"
+#include "volby_hraca.h"
+#include "vysledky_okno.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -59,6 +61,15 @@ void TestDvere::everyBoxStopsTheClockAndShutsTheGate_data()
     QTest::newRow("card set's menu") << Otvorenie([](TForm1& o) {
         o.findChild<TVlastneFotky*>()->Ponuka(0, o.mapToGlobal(QPoint(0, 0)));
     }) << "QMenu";
+    QTest::newRow("question") << Otvorenie([](TForm1&) { Otazka(QStringLiteral("Otázka?")); })
+                              << "QMessageBox";
+    QTest::newRow("opponent's menu") << Otvorenie([](TForm1& o) {
+        o.findChild<TVolbyHraca*>()->PonukaSupera(o.mapToGlobal(QPoint(0, 0)));
+    }) << "QMenu";
+    QTest::newRow("move time's menu") << Otvorenie([](TForm1& o) {
+        o.findChild<TVolbyHraca*>()->PonukaCasu(o.mapToGlobal(QPoint(0, 0)));
+    }) << "QMenu";
+    QTest::newRow("results window") << Otvorenie([](TForm1& o) { UkazVysledky(&o); }) << "TOknoVysledkov";
     QTest::newRow("photo dialog") << Otvorenie([](TForm1& o) { o.findChild<TVlastneFotky*>()->VlastneFotky(0); })
                                   << "QFileDialog";
 }

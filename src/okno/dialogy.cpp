@@ -64,7 +64,7 @@ void SetShowMessage(std::function<void(const QString&)> nahrada)
     NahradaSpravy() = std::move(nahrada);
 }
 
-bool Otazka(const QString& text)
+bool Otazka(const QString& text, const QString& ano, const QString& nie)
 {
     const okno::Dvere dvere;
     if (const auto& f = NahradaOtazky())
@@ -72,8 +72,8 @@ bool Otazka(const QString& text)
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, HlavneOkno());
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Áno"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    box.button(QMessageBox::Yes)->setText(ano);
+    box.button(QMessageBox::No)->setText(nie);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return okno::Otvor(box) == QMessageBox::Yes;

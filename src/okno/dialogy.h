@@ -14,9 +14,10 @@ class QWidget;
 // A modal box with the text and OK, titled with the application's name.
 void ShowMessage(const QString& text);
 void SetShowMessage(std::function<void(const QString&)> nahrada);
-// A modal question with "Áno" and "Nie", titled as ShowMessage; "Nie" is the default, and
-// Escape or closing the box answers it. True for "Áno".
-bool Otazka(const QString& text);
+// A modal question with the buttons `ano` and `nie`, titled as ShowMessage; `nie` is the
+// default, and Escape or closing the box answers it. True for `ano`.
+bool Otazka(const QString& text, const QString& ano = QStringLiteral("Áno"),
+            const QString& nie = QStringLiteral("Nie"));
 void SetOtazka(std::function<bool(const QString&)> nahrada);
 
 // A file dialog with no default suffix or question before a file is replaced. It offers saved

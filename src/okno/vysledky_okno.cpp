@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -209,13 +208,8 @@ void TOknoVysledkov::Napln()
 
 void TOknoVysledkov::Vymaz()
 {
-    QMessageBox otazka(QMessageBox::Question, windowTitle(),
-                       QStringLiteral("Vymazať všetky výsledky? Vymazané sa nedajú vrátiť."),
-                       QMessageBox::NoButton, this);
-    QPushButton* ano = otazka.addButton(QStringLiteral("Vymazať"), QMessageBox::DestructiveRole);
-    otazka.setDefaultButton(otazka.addButton(QStringLiteral("Nechať"), QMessageBox::RejectRole));
-    okno::Otvor(otazka);
-    if (otazka.clickedButton() != ano)
+    if (!Otazka(QStringLiteral("Vymazať všetky výsledky? Vymazané sa nedajú vrátiť."),
+                QStringLiteral("Vymazať"), QStringLiteral("Nechať")))
         return;
     if (vysledky::Vymaz(subor_) != vysledky::TZapis::Zapisane)
         ShowMessage(QStringLiteral("Výsledky sa nepodarilo vymazať."));
