@@ -1,6 +1,8 @@
 #include "fixtures.h"
 
 #include <QColor>
+#include <QFile>
+#include <QtTest>
 
 QRgb FarbaTvare(int k)
 {
@@ -76,4 +78,17 @@ Priecinok::Priecinok(bool sObrazkami)
 Priecinok::~Priecinok()
 {
     QDir::setCurrent(predtym_);
+}
+
+QByteArray Precitaj(const QString& meno)
+{
+    QFile subor(meno);
+    return subor.open(QIODevice::ReadOnly) ? subor.readAll() : QByteArray("(missing)");
+}
+
+void ZapisBajty(const QString& meno, const QByteArray& obsah)
+{
+    QFile subor(meno);
+    QVERIFY(subor.open(QIODevice::WriteOnly));
+    QCOMPARE(subor.write(obsah), obsah.size());
 }

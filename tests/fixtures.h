@@ -30,6 +30,11 @@ QString Popis(const TKarty& karty, bool tvare = true);
 // Part of a picture in device pixels, without its ratio, so pictures of any origin compare.
 QImage Oblast(const QImage& obrazok, const QRect& r);
 
+// A file's bytes, or "(missing)" when it cannot be read.
+QByteArray Precitaj(const QString& meno);
+// Writes `obsah` as the whole file `meno`; a failure fails the test.
+void ZapisBajty(const QString& meno, const QByteArray& obsah);
+
 class Priecinok {
 public:
     // Makes the folder current and, unless told otherwise, puts sorvik1..3 and the back in it.

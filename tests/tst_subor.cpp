@@ -31,19 +31,6 @@ QByteArrayList Zmen(QByteArrayList riadky, int index, const QByteArray& hodnota)
     return riadky;
 }
 
-QByteArray Precitaj(const QString& meno)
-{
-    QFile subor(meno);
-    return subor.open(QIODevice::ReadOnly) ? subor.readAll() : QByteArray("(missing)");
-}
-
-void ZapisBajty(const QString& meno, const QByteArray& obsah)
-{
-    QFile subor(meno);
-    QVERIFY(subor.open(QIODevice::WriteOnly));
-    QCOMPARE(subor.write(obsah), obsah.size());
-}
-
 // Every file below `priecinok` with its bytes: what a failed save must leave as it was.
 QMap<QString, QByteArray> Subory(const QString& priecinok)
 {

@@ -77,13 +77,6 @@ QString NahladSlotu(int n)
     return QStringLiteral(":/nahlad%1.bmp").arg(n);
 }
 
-QByteArray Precitaj(const QString& cesta)
-{
-    QFile f(cesta);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 QImage Tvar(const QImage& pas, int k, int strana = 100)
 {
     return pas.copy(k * strana, 0, strana, strana);

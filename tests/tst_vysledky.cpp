@@ -51,18 +51,6 @@ QByteArray Subor(const QByteArrayList& hry)
     return obsah;
 }
 
-QByteArray Obsah(const QString& meno)
-{
-    QFile f(meno);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void Zapis(const QString& meno, const QByteArray& obsah)
-{
-    QFile f(meno);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(obsah), obsah.size());
-}
 
 // A group as one text: "1/3/9 hry 3 výhry 2:0 remízy 1 čas 40 ťahy 11".
 QString Popis(const vysledky::TSkupina& s)
@@ -248,17 +236,17 @@ void TestVysledky::novsia_verzia()
     const Priecinok priecinok(false);
     const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
     const QByteArray obsah = "pexeso-vysledky 2\n" + vysledky::Riadok(Hra(1, 1, 5, 6, 4)) + "\tnove\tpole\n";
-    Zapis(meno, obsah);
+    ZapisBajty(meno, obsah);
     QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)), vysledky::TZapis::NovsiaVerzia);
     QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::NovsiaVerzia);
-    QCOMPARE(Obsah(meno), obsah);
+    QCOMPARE(Precitaj(meno), obsah);
     const vysledky::TPrehlad p = vysledky::Zhrn(vysledky::Citaj(meno));
     QVERIFY(p.NovsiaVerzia);
     QCOMPARE(p.Hier, 1);
     // Something that is no results file at all is not added to either.
-    Zapis(meno, "moje poznámky\n");
+    ZapisBajty(meno, "moje poznámky\n");
     QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)), vysledky::TZapis::Chyba);
-    QCOMPARE(Obsah(meno), QByteArray("moje poznámky\n"));
+    QCOMPARE(Precitaj(meno), QByteArray("moje poznámky\n"));
 }
 
 void TestVysledky::plny_disk_data()
@@ -279,13 +267,13 @@ void TestVysledky::plny_disk()
     const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
     const QByteArray pred = Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4)), vysledky::Riadok(Hra(1, 1, 5, 3, 7))});
     if (!novy)
-        Zapis(meno, pred);
+        ZapisBajty(meno, pred);
     {
         const ObmedzenieSuboru plny((novy ? 0 : pred.size()) + miesto);
         QVERIFY(plny.Aktivne());
         QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)), vysledky::TZapis::Chyba);
     }
-    QCOMPARE(Obsah(meno), novy ? QByteArray() : pred);
+    QCOMPARE(Precitaj(meno), novy ? QByteArray() : pred);
     // Once there is room again, the next game goes on a line of its own.
     QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)), vysledky::TZapis::Zapisane);
     QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, novy ? 1 : 3);
@@ -297,9 +285,9 @@ void TestVysledky::roztrhnuty_koniec()
     const Priecinok priecinok(false);
     const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
     const QByteArray dobry = vysledky::Riadok(Hra(1, 1, 5, 6, 4));
-    Zapis(meno, Subor({dobry}) + dobry.left(30));
+    ZapisBajty(meno, Subor({dobry}) + dobry.left(30));
     QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 3, 7)), vysledky::TZapis::Zapisane);
-    QCOMPARE(Obsah(meno), Subor({dobry, dobry.left(30), vysledky::Riadok(Hra(1, 1, 5, 3, 7))}));
+    QCOMPARE(Precitaj(meno), Subor({dobry, dobry.left(30), vysledky::Riadok(Hra(1, 1, 5, 3, 7))}));
     QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 2);
 }
 
@@ -334,7 +322,7 @@ void TestVysledky::dva_procesy()
         QVERIFY(WIFEXITED(stav));
         QCOMPARE(WEXITSTATUS(stav), 0);
     }
-    const QByteArrayList riadky = Obsah(meno).split('\n');
+    const QByteArrayList riadky = Precitaj(meno).split('\n');
     QCOMPARE(riadky.size(), 2 * kRiadkov + 2); // the first line, the games, and after the last LF
     QCOMPARE(riadky.front(), vysledky::Hlavicka());
     QCOMPARE(riadky.back(), QByteArray());
@@ -358,9 +346,9 @@ void TestVysledky::vymazanie()
     QCOMPARE(vysledky::Pridaj(meno, Hra(2, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
     QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 2);
     QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::Zapisane);
-    QCOMPARE(Obsah(meno), vysledky::Hlavicka() + '\n');
+    QCOMPARE(Precitaj(meno), vysledky::Hlavicka() + '\n');
     QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
-    QCOMPARE(Obsah(meno), Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4))}));
+    QCOMPARE(Precitaj(meno), Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4))}));
 }
 
 // A pipe of the file's name never blocks the game; a folder is not written into.

@@ -190,17 +190,7 @@ QImage Dekoduj(const uchar* d, qint64 n)
     return obrazok.convertToFormat(QImage::Format_RGB32);
 }
 
-struct Deskriptor {
-    explicit Deskriptor(int d) : fd(d) {}
-    ~Deskriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd;
-};
+using subor::Deskriptor;
 
 // Up to n bytes from offset `od`; fewer only at the end of the file.
 qint64 Citaj(int fd, uchar* kam, qint64 n, qint64 od)

@@ -155,3 +155,9 @@ void OtvorNaCitanie(QFile& subor)
 }
 
 } // namespace subor
+
+subor::Deskriptor::~Deskriptor()
+{
+    if (fd >= 0)
+        ::close(fd);
+}

@@ -65,4 +65,13 @@ void ZapisCely(const QString& meno, const QByteArray& obsah);
 // The start of the names of the temporary files that a save to `meno` (links followed) uses.
 QString PredponaDocasnych(const QString& meno);
 
+// A file descriptor of the system's own calls, closed when this goes; -1 holds none.
+struct Deskriptor {
+    explicit Deskriptor(int d) : fd(d) {}
+    ~Deskriptor();
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int fd;
+};
+
 } // namespace subor

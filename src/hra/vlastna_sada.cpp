@@ -1,6 +1,7 @@
 #include "vlastna_sada.h"
 
 #include "obrazok.h"
+#include "subor.h"
 
 #include <QBuffer>
 #include <QCollator>
@@ -83,17 +84,7 @@ constexpr qint64 kBodovInych = 30'000'000;
 // does not fit, and such a picture is refused as unreadable.
 constexpr int kPamatDekodera = 200;
 
-struct Deskriptor {
-    explicit Deskriptor(int d) : fd(d) {}
-    ~Deskriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd;
-};
+using subor::Deskriptor;
 
 [[noreturn]] void PrilisVelka(const QString& cesta)
 {

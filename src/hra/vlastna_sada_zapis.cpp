@@ -77,17 +77,7 @@ QByteArray Bmp24(const QImage& obrazok, const QString& priecinok)
     return bajty;
 }
 
-struct Deskriptor {
-    explicit Deskriptor(int d) : fd(d) {}
-    ~Deskriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd;
-};
+using subor::Deskriptor;
 
 // The folder, opened and locked for this writer alone.
 class Zamok {
