@@ -39,3 +39,9 @@ void UlozNastavenia(const TNastavenia& n)
     s.setValue(QStringLiteral("pocitac/pamata"), n.PocitacSiPamata);
     s.setValue(QStringLiteral("cas/naTah"), int(n.CasNaTah));
 }
+
+void UlozZvukyVypnute(bool vypnute)
+{
+    QSettings s = Subor();
+    s.setValue(QStringLiteral("zvuky/vypnute"), vypnute);
+}

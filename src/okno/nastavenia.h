@@ -17,3 +17,5 @@ struct TNastavenia {
 
 TNastavenia NacitajNastavenia();
 void UlozNastavenia(const TNastavenia& nastavenia);
+// Writes the one choice alone, so that it never overwrites another one changed meanwhile.
+void UlozZvukyVypnute(bool vypnute);

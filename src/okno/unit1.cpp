@@ -1,9 +1,11 @@
 #include "unit1.h"
 
+#include "nastavenia.h"
 #include "obrazok.h"
 #include "posuvnik.h"
 #include "pristupnost.h"
 #include "vlastne_fotky.h"
+#include "zvuky.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -104,6 +106,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
         NastavNahlady();
     PripojUdalosti();
     NastavPristupnost();
+    zvuky_ = new TZvuky(Udalosti, NacitajNastavenia().ZvukyVypnute, this);
     NastavSkratky();
     new TVlastneFotky(*this);
     Chran([this] { FormCreate(); });

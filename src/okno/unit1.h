@@ -51,6 +51,8 @@ extern quint8 Sekundy;  // seconds of the current move, counted modulo 256
 
 class TForm1;
 extern TForm1* Form1;
+class TOznam;
+class TZvuky;
 
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
 // the computer in any other. The computer also plays the move that a time-out passes on in a
@@ -116,9 +118,13 @@ private:
     void ZmenaPomeru();
     void NastavPristupnost();
     void NastavSkratky();
+    void PrepniZvuky();
+    void PovedzStav();
 
     // The side Label8 names.
     TStrana naTahu_ = TStrana::Hrac1;
+    TOznam* oznam_ = nullptr;
+    TZvuky* zvuky_ = nullptr;
 };
 
 // The name to give Save for the file chosen in the save dialog: without one ending ".txt" in

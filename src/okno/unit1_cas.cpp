@@ -50,6 +50,7 @@ void TForm1::Timer1Timer()
 {
     ++Sekundy;
     Caption(ui.Label1, rtl::IntToStr(Sekundy));
+    emit Udalosti->SekundaUbehla(Sekundy, Interval);
     // Equality only: a count already past the limit runs on through 255 and 0 to it again.
     if (static_cast<qint32>(Sekundy) != Interval)
         return;
