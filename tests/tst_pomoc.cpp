@@ -92,7 +92,8 @@ void TestPomoc::helpNamesEveryKey_data()
 {
     QTest::addColumn<QString>("klaves");
     for (const char* k : {"Tab", "Šípky", "Home", "End", "Medzerník", "Enter", "F1", "Escape", "Ctrl+N",
-                          "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Nová hra", "Vlastné fotky…", "Pôvodné obrázky"})
+                          "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Nová hra", "Vlastné fotky…", "Pôvodné obrázky",
+                          "M: vypne alebo znova zapne zvuky", "S: povie celý stav hry"})
         QTest::newRow(k) << QString::fromUtf8(k);
 }
 
