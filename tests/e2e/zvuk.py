@@ -105,10 +105,11 @@ class Server:
         return max(0, int(n0 - (t0 - t) * RATE))
 
     def nastup(self, od, limit=1.0, prah=300):
-        """The time of the first sample louder than `prah` after monotonic time `od`, waiting
-        up to `limit` seconds for it; None if all stays quiet."""
+        """The time of the first sample louder than `prah` after monotonic time `od` (which may
+        lie ahead), and the sample; None if all stays quiet for `limit` seconds after `od`."""
+        okno.cakaj(lambda: time.monotonic() > od, "the moment to listen from", od - time.monotonic() + 1)
         zaciatok = self.vzorka_v_case(od)
-        koniec = time.monotonic() + limit
+        koniec = od + limit
         while True:
             with self._zamok:
                 kus = self.vzorky[zaciatok:]
