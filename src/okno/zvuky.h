@@ -25,8 +25,8 @@ public:
     virtual void Zastav() {}
 };
 
-// The output through Qt Multimedia, its streams owned by `vlastnik`. The desktop's mixer lists
-// them as "Pexeso".
+// The output through Qt Multimedia, loaded after the first frame, its streams owned by
+// `vlastnik`. The desktop's mixer lists them as "Pexeso".
 std::unique_ptr<TVystupZvuku> VystupQt(QObject* vlastnik);
 
 // The tick of the last seconds of a move: in each of the last three seconds before the limit

@@ -1,4 +1,4 @@
-// The sounds through Qt Multimedia. Qt 6.4 talks to PulseAudio (or PipeWire's PulseAudio
+// The sounds through Qt Multimedia, built as a module of its own (see zvuky_modul.cpp). Qt 6.4 talks to PulseAudio (or PipeWire's PulseAudio
 // service) itself and names its connection "QtPulseAudio:<pid>"; the sound server takes the
 // name a mixer shows from the client's properties, which libpulse lets the environment
 // override when the connection is made. So the mixer shows "Pexeso" with the game's icon and
@@ -168,7 +168,8 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TVystupZvuku> VystupQt(QObject* vlastnik)
+// The module's one entry (zvuky_modul.cpp); the caller owns what it gets.
+extern "C" Q_DECL_EXPORT TVystupZvuku* pexeso_vystup_zvuku(QObject* vlastnik)
 {
-    return std::make_unique<TVystupQt>(vlastnik);
+    return new TVystupQt(vlastnik);
 }
