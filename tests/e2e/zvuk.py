@@ -82,7 +82,10 @@ class Server:
     def _citaj(self, rura):
         zvysok = b""
         while True:
-            data = os.read(rura.fileno(), 4096)
+            try:
+                data = os.read(rura.fileno(), 4096)
+            except (OSError, ValueError):  # the recorder ended with the server
+                return
             if not data:
                 return
             teraz = time.monotonic()
