@@ -35,7 +35,12 @@ TNastavenia NacitajNastavenia()
 void UlozNastavenia(const TNastavenia& n)
 {
     QSettings s = Subor();
-    s.setValue(QStringLiteral("zvuky/vypnute"), n.ZvukyVypnute);
     s.setValue(QStringLiteral("pocitac/pamata"), n.PocitacSiPamata);
     s.setValue(QStringLiteral("cas/naTah"), int(n.CasNaTah));
+}
+
+void UlozZvukyVypnute(bool vypnute)
+{
+    QSettings s = Subor();
+    s.setValue(QStringLiteral("zvuky/vypnute"), vypnute);
 }

@@ -53,6 +53,8 @@ signals:
     void ParVyrovnany(TStrana strana, bool zhoda, qint32 skore);
     // Label8 names another side than before.
     void TahPresiel(TStrana strana);
+    // A second of the move passed: `sekundy` of it so far, of `limit` allowed (0: no limit).
+    void SekundaUbehla(qint32 sekundy, qint32 limit);
     // A move ran out of time; its cards turn back and the turn passes.
     void CasVyprsal();
     // The last pair is found; `vysledok` is the result message's text.

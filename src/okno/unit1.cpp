@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "nastavenia.h"
 #include "obrazok.h"
 #include "posuvnik.h"
 #include "pocitac_s_pamatou.h"
@@ -7,6 +8,7 @@
 #include "vlastne_fotky.h"
 #include "volby_hraca.h"
 #include "vysledky_zapis.h"
+#include "zvuky.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -108,6 +110,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
         NastavNahlady();
     PripojUdalosti();
     NastavPristupnost();
+    zvuky_ = new TZvuky(Udalosti, Nastavenia.ZvukyVypnute, this);
     NastavSkratky();
     new TVlastneFotky(*this);
     new TVolbyHraca(*this);

@@ -53,7 +53,9 @@ extern quint32 SekundyTahu; // the same seconds, not wrapping, for a longer time
 
 class TForm1;
 extern TForm1* Form1;
+class TOznam;
 class TPocitacSPamatou;
+class TZvuky;
 
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
 // the computer in any other. The computer also plays the move that a time-out passes on in a
@@ -118,6 +120,8 @@ private:
     void SledujPlochu();
     bool TahPocitaca();
     bool TikTahu();
+    qint32 SekundyNaHodinach() const;
+    qint32 LimitTahu() const;
     void NastavPismo();
     void NastavVzhlad();
     void PripojUdalosti();
@@ -126,9 +130,13 @@ private:
     void ZmenaPomeru();
     void NastavPristupnost();
     void NastavSkratky();
+    void PrepniZvuky();
+    void PovedzStav();
 
     // The side Label8 names.
     TStrana naTahu_ = TStrana::Hrac1;
+    TOznam* oznam_ = nullptr;
+    TZvuky* zvuky_ = nullptr;
 };
 
 // The name to give Save for the file chosen in the save dialog: without one ending ".txt" in

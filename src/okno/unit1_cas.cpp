@@ -70,9 +70,27 @@ bool TForm1::TikTahu()
            && SekundyTahu >= 2 * quint32(Interval);
 }
 
+// The seconds "Čas" shows, and the move's limit as the player chose it; 0 for none.
+qint32 TForm1::SekundyNaHodinach() const
+{
+    return VolbyHry.CasNaTah == TCasNaTah::PodlaUrovne ? qint32(Sekundy) : qint32(qMin<quint32>(SekundyTahu, INT32_MAX));
+}
+
+qint32 TForm1::LimitTahu() const
+{
+    switch (VolbyHry.CasNaTah) {
+    case TCasNaTah::PodlaUrovne: return Interval;
+    case TCasNaTah::Dvojnasobny: return 2 * Interval;
+    case TCasNaTah::BezLimitu: break;
+    }
+    return 0;
+}
+
 void TForm1::Timer1Timer()
 {
-    if (!TikTahu())
+    const bool vyprsal = TikTahu();
+    emit Udalosti->SekundaUbehla(SekundyNaHodinach(), LimitTahu());
+    if (!vyprsal)
         return;
     Timer1->SetEnabled(false);
     Sekundy = 0;

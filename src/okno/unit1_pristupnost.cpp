@@ -60,6 +60,7 @@ void TForm1::NastavPristupnost()
     auto* klavesnica = new TKlavesnica(ui.Image4);
     PripojPristupnuPlochu(ui.Image4, klavesnica);
     auto* oznam = new TOznam(this);
+    oznam_ = oznam;
     PripojOznamy(Udalosti, oznam);
 
     const std::vector<TSlotSady> sloty = SlotySad();

@@ -1,9 +1,13 @@
 // The window's keyboard shortcuts; none of them is a control of the stored layout.
 #include "pomoc.h"
+#include "pristupnost.h"
+#include "stav_hry.h"
 #include "unit1.h"
 #include "vysledky_okno.h"
+#include "zvuky.h"
 
 #include <QShortcut>
+#include <QToolTip>
 
 void TForm1::NastavSkratky()
 {
@@ -23,4 +27,24 @@ void TForm1::NastavSkratky()
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { UkazPomoc(this); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
             [this] { Prikaz([this] { UkazVysledky(this); }); });
+    // Plain letters that neither the board (klavesnica.cpp) nor any control of the window takes.
+    connect(new QShortcut(QKeySequence(Qt::Key_M), this), &QShortcut::activated, this, [this] { PrepniZvuky(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this, [this] { PovedzStav(); });
+}
+
+// A reader hears the switch; a sighted player sees it for a moment in a tip over the board,
+// a window of its own that changes nothing of the layout.
+void TForm1::PrepniZvuky()
+{
+    zvuky_->Prepni();
+    const QString text = zvuky_->Vypnute() ? QStringLiteral("Zvuky vypnuté") : QStringLiteral("Zvuky zapnuté");
+    oznam_->Oznam(text);
+    QToolTip::showText(ui.Image4->mapToGlobal(QPoint(ui.Image4->width() / 2, 0)), text, ui.Image4, QRect(), 1500);
+}
+
+// What Label5, Label6, Label8 and Label1 show, with the limit and the pairs left.
+void TForm1::PovedzStav()
+{
+    const qint32 zostava = Plocha ? (Plocha->Sirka * Vyska - Plocha->PocetNajdenych()) / 2 : 0;
+    oznam_->Oznam(PopisStavu({Skore1, Skore2, naTahu_, SekundyNaHodinach(), LimitTahu(), zostava}));
 }

@@ -241,13 +241,16 @@ class Sedenie:
 
     def _spusti_hru(self):
         if self.program is None:
-            for meno in ["project1", *OBRAZKY]:
+            for meno in ["project1", "libpexeso_zvuky.so", *OBRAZKY]:
                 shutil.copy2(os.path.join(os.path.dirname(PROGRAM), meno), self.priecinok)
             self.program = "./project1"
         # A home of the session's own: a player's own card sets on this machine are never seen,
         # and nothing the game writes there (its data folder, the file dialog's history) stays.
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.domov,
-                   XDG_DATA_HOME=os.path.join(self.domov, ".local", "share"))
+                   XDG_DATA_HOME=os.path.join(self.domov, ".local", "share"),
+                   # No sound server unless a test brings its own: the player's is never
+                   # reached, and none is started for the game.
+                   PULSE_SERVER="unix:" + os.path.join(self.docasny, "ziadny-zvuk"))
         env.update(self.prostredie)
         os.makedirs(env["HOME"], exist_ok=True)
         prikaz = self.program if isinstance(self.program, list) else [self.program]

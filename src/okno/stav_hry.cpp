@@ -1,0 +1,33 @@
+#include "stav_hry.h"
+
+namespace {
+// Slovak counts: 1 takes the singular, 2 to 4 the plural, 0 and 5 and more the genitive plural.
+QString Pocet(qint32 n, const char* jeden, const char* dva, const char* pat)
+{
+    const char* tvar = n == 1 ? jeden : (n >= 2 && n <= 4 ? dva : pat);
+    return QString::number(n) + u' ' + QString::fromUtf8(tvar);
+}
+
+QString Cas(qint32 sekundy, qint32 limit)
+{
+    // After "z" the limit takes the genitive, whatever its number.
+    if (limit > 0)
+        return QStringLiteral("Čas %1 z %2 sekúnd.").arg(sekundy).arg(limit);
+    return QStringLiteral("Čas ") + Pocet(sekundy, "sekunda", "sekundy", "sekúnd")
+           + QStringLiteral(", bez limitu.");
+}
+
+QString Zostava(qint32 pary)
+{
+    if (pary <= 0)
+        return QStringLiteral("Všetky páry sú nájdené.");
+    const QString veta = pary >= 2 && pary <= 4 ? QStringLiteral("Zostávajú ") : QStringLiteral("Zostáva ");
+    return veta + Pocet(pary, "pár", "páry", "párov") + u'.';
+}
+} // namespace
+
+QString PopisStavu(const TStavHry& s)
+{
+    return QStringLiteral("Skóre %1 : %2. Na ťahu je %3. ").arg(s.Skore1).arg(s.Skore2).arg(Meno(s.NaTahu))
+           + Cas(s.Sekundy, s.Limit) + u' ' + Zostava(s.ZostavaParov);
+}

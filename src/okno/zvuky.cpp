@@ -1,0 +1,104 @@
+#include "zvuky.h"
+
+#include "hraunit.h"
+#include "nastavenia.h"
+#include "udalosti.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+// The last seconds of a move that tick.
+constexpr qint32 kTikajuceSekundy = 3;
+} // namespace
+
+bool TikaPoslednaSekunda(qint32 sekundy, qint32 limit)
+{
+    const qint32 zostava = limit - sekundy;
+    return limit > 0 && zostava > 0 && zostava <= kTikajuceSekundy;
+}
+
+TZvuky::TZvuky(const TUdalosti* hra, bool vypnute, QWidget* okno)
+    : QObject(okno), vystup_(VystupQt(this)), vypnute_(vypnute)
+{
+    Pripoj(hra);
+    okno->installEventFilter(this);
+}
+
+TZvuky::~TZvuky() = default;
+
+// The sounds are read once the first frame is on the screen: the start does not wait for them.
+bool TZvuky::eventFilter(QObject* okno, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::Paint) {
+        okno->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            pripraveny_ = true;
+            vystup_->Priprav();
+        });
+    }
+    return false;
+}
+
+void TZvuky::NastavVystup(std::unique_ptr<TVystupZvuku> vystup)
+{
+    vystup_ = std::move(vystup);
+    if (pripraveny_)
+        vystup_->Priprav();
+}
+
+void TZvuky::Prepni()
+{
+    vypnute_ = !vypnute_;
+    if (vypnute_)
+        vystup_->Zastav();
+    UlozZvukyVypnute(vypnute_);
+    emit Prepnute(vypnute_);
+}
+
+void TZvuky::Hraj(TZvuk zvuk)
+{
+    if (!vypnute_ && pripraveny_)
+        vystup_->Hraj(zvuk);
+}
+
+// Player 1's win, or player 2's in a game of two, is the win; a game the computer has won or
+// drawn, and a drawn game of two, end with the other sound.
+TZvuk TZvuky::Koniec() const
+{
+    if (skore1_ > skore2_ || (skore2_ > skore1_ && !protiPocitacu_))
+        return TZvuk::Vyhra;
+    return TZvuk::Prehra;
+}
+
+void TZvuky::Pripoj(const TUdalosti* hra)
+{
+    connect(hra, &TUdalosti::KartaOtocena, this, [this](TStrana strana, QPoint, qint32) {
+        protiPocitacu_ = protiPocitacu_ || strana == TStrana::Pocitac;
+        Hraj(TZvuk::Otocenie);
+    });
+    // The last pair is heard as the end of the game, sent right after it, which begins as a
+    // found pair does: two sounds at once would blur both.
+    connect(hra, &TUdalosti::ParVyrovnany, this, [this, hra](TStrana strana, bool zhoda, qint32 skore) {
+        (strana == TStrana::Hrac1 ? skore1_ : skore2_) = skore;
+        const bool posledny = zhoda && hra->Plocha() && hra->Plocha()->KoniecHry();
+        if (!posledny)
+            Hraj(zhoda ? TZvuk::Par : TZvuk::Nepar);
+    });
+    connect(hra, &TUdalosti::SekundaUbehla, this, [this](qint32 sekundy, qint32 limit) {
+        if (TikaPoslednaSekunda(sekundy, limit))
+            Hraj(TZvuk::Tik);
+    });
+    connect(hra, &TUdalosti::CasVyprsal, this, [this] { Hraj(TZvuk::CasVyprsal); });
+    connect(hra, &TUdalosti::HraSkoncila, this, [this] { Hraj(Koniec()); });
+    connect(hra, &TUdalosti::HraZacala, this, [this] {
+        skore1_ = skore2_ = 0;
+        protiPocitacu_ = false;
+    });
+    connect(hra, &TUdalosti::HraNahrana, this, [this](TStrana naTahu, qint32 skore1, qint32 skore2) {
+        skore1_ = skore1;
+        skore2_ = skore2;
+        protiPocitacu_ = naTahu == TStrana::Pocitac;
+    });
+}
