@@ -96,10 +96,15 @@ void TestVolby::moveRunsOutByTheChosenTime()
     QCOMPARE(Cas, Narocnost(uroven)->Cas);
     okno_->Image4MouseDown(Qt::LeftButton, Qt::LeftButton, 50, 50);
     QVERIFY(Plocha->Karta(0, 0).Otocene);
+    // Each second is told to listeners (the sounds' last ticks) with the chosen limit.
+    QPair<qint32, qint32> ohlasena;
+    connect(okno_->Udalosti, &TUdalosti::SekundaUbehla, this,
+            [&ohlasena](qint32 sekundy, qint32 hranica) { ohlasena = {sekundy, hranica}; });
     const int posledna = limit ? limit - 1 : 300;
     for (int s = 1; s <= posledna; ++s) {
         okno_->Timer1Timer();
         QCOMPARE(okno_->ui.Label1->text(), QString::number(s));
+        QCOMPARE(ohlasena, qMakePair(s, limit));
     }
     QVERIFY(Plocha->Karta(0, 0).Otocene);
     QVERIFY(KtoHra);
