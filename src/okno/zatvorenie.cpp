@@ -60,6 +60,8 @@ private:
 
 void PrijimajZatvorenie(QWidget* okno)
 {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // The offscreen platform offers the interface without a connection behind it.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         new TZatvorenie(okno, x11->connection());
 }
