@@ -19,8 +19,8 @@ import zvuk
 
 # How soon a sound must start after its event, in seconds. The event is a press or release of
 # the mouse button sent straight to the X server (a millisecond from being sent to being taken),
-# or a second of the move clock counted from there; the sound's start is the recording's first
-# loud sample.
+# or a second of the move clock counted from the turned card's sound; the sound's start is the
+# recording's first loud sample.
 ONESKORENIE = 0.060
 # A single sound may come later on a busy machine, never this late.
 NAJNESKOR = 0.250
@@ -141,12 +141,15 @@ class Zvuky(unittest.TestCase):
         self.s.na_kartu(*bunka)
         t = self.tlacidlo(True)
         self.tlacidlo(False)
-        self.nastup(t, "otocenie", "otocenie")
+        # The move's clock starts when the game takes the press, which a busy machine delays
+        # past the press itself; the card's sound has started by then, so its seconds are
+        # counted from that sound, and what the press waited is not held against the clock.
+        zaciatok = self.nastup(t, "otocenie", "otocenie")
         for sekunda in (2, 3, 4):
-            self.nastup(t + sekunda, "tik", "tik", ine="cas", limit=2)
+            self.nastup(zaciatok + sekunda, "tik", "tik", ine="cas", limit=2)
         # when player 1's move runs out, the computer plays it on at once: its cards' sounds
         # start with the time-out's and blur the likeness
-        self.nastup(t + 5, "cas", "cas", ine="tik", limit=2, podobny=0.6)
+        self.nastup(zaciatok + 5, "cas", "cas", ine="tik", limit=2, podobny=0.6)
         stol.cakaj_bunky([bunka], "rub")
 
     def koniec(self, stol, tmp):
@@ -202,7 +205,7 @@ class Zvuky(unittest.TestCase):
 
     def nastup(self, udalost, meno, vzor, ine=None, limit=1.0, podobny=0.8):
         """The next sound after the event at monotonic time `udalost` starts within
-        ONESKORENIE and is the WAV file `vzor` rather than `ine`."""
+        ONESKORENIE and is the WAV file `vzor` rather than `ine`; the time it starts."""
         najdeny = self.pa.nastup(udalost - 0.01, limit)
         self.assertIsNotNone(najdeny, "no sound after the event: " + meno)
         cas, vzorka = najdeny
@@ -216,6 +219,7 @@ class Zvuky(unittest.TestCase):
             self.assertGreater(p, podobny, "%s does not sound like %s.wav" % (meno, vzor))
             self.podobnosti[meno] = min(self.podobnosti.get(meno, 1), round(p - q, 2))
             self.assertGreater(p, q + 0.2, "%s sounds like %s.wav too" % (meno, ine))
+        return cas
 
     def klaves(self, meno, fokus=True):
         if fokus:
