@@ -89,6 +89,9 @@ class PamatajuciPocitac(unittest.TestCase):
                 break
             stav = stol.stav()
             najdene = {c for c in stav if stav[c] == "biela"}
+            # every pair found: the result box is on its way
+            if len(najdene) == len(stav):
+                break
             c, d, zhoda = stol.tah(najdene)
             if zhoda:
                 stol.cakaj_bunky([c, d], "biela")
