@@ -54,6 +54,10 @@ TVolbyHraca::TVolbyHraca(TForm1& okno)
 // keyboard the menu opens below the control.
 bool TVolbyHraca::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    // Other events come also while the window is being taken down, when its controls are no
+    // longer to be asked for.
+    if (udalost->type() != QEvent::ContextMenu && udalost->type() != QEvent::KeyPress)
+        return false;
     auto* ovladac = qobject_cast<QWidget*>(objekt);
     if (!ovladac || (ovladac != okno_.ui.RadioButton1 && ovladac != okno_.ui.ScrollBar1))
         return false;
