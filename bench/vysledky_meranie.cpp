@@ -1,4 +1,4 @@
-// Opening a results file of 100,000 games (src/hra/vysledky.h): the file is read and added up as
+// Opening a results file of 100,000 games (src/vysledky/vysledky.h): the file is read and added up as
 // the results window does it, N times, and the median and range printed. The file is made once,
 // in a temporary folder, of games spread over both modes, three levels and three sizes.
 //   vysledky_meranie [N]   (default 21)

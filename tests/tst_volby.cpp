@@ -1,3 +1,4 @@
+#include "brana.h"
 #include "fixtures_okno.h"
 #include "nastavenia.h"
 #include "pocitac_s_pamatou.h"
@@ -9,6 +10,20 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
+
+namespace {
+const QString kPamata = QStringLiteral("Počítač si pamätá karty");
+
+QString PolozkaCasu(TCasNaTah cas)
+{
+    switch (cas) {
+    case TCasNaTah::Dvojnasobny: return QStringLiteral("Dvojnásobný čas na ťah");
+    case TCasNaTah::BezLimitu: return QStringLiteral("Bez časového limitu");
+    case TCasNaTah::PodlaUrovne: break;
+    }
+    return QStringLiteral("Čas na ťah podľa obtiažnosti");
+}
+} // namespace
 
 // The player's two choices: the menus that set them, the file that keeps them, and what each
 // does to a game started after it.
@@ -33,6 +48,12 @@ private:
     // The window, made now, so that it reads the settings as they stand.
     void Otvor();
     QMenu* OtvorenaPonuka() const;
+    // Opens the context menu of the control `ovladac` as a right click does.
+    QMenu* OtvorPonuku(const char* ovladac);
+    // Chooses `polozka` from the control's menu, as a player does.
+    void Zvol(const char* ovladac, const QString& polozka);
+    // The items checked in the control's menu now.
+    QStringList Zvolene(const char* ovladac);
 
     quint32 tik_ = 0;
 };
@@ -40,7 +61,8 @@ private:
 void TestVolby::init()
 {
     TestOkna::init();
-    UlozNastavenia(TNastavenia{});
+    UlozPamat(false);
+    UlozCasNaTah(TCasNaTah::PodlaUrovne);
     tik_ = 0;
     rtl::NastavZdrojTikov([this] { return ++tik_; });
 }
@@ -48,7 +70,8 @@ void TestVolby::init()
 void TestVolby::cleanup()
 {
     TestOkna::cleanup();
-    UlozNastavenia(TNastavenia{});
+    UlozPamat(false);
+    UlozCasNaTah(TCasNaTah::PodlaUrovne);
     QVERIFY(chyby_.isEmpty());
 }
 
@@ -67,6 +90,46 @@ QMenu* TestVolby::OtvorenaPonuka() const
         if (m->isVisible())
             return m;
     return nullptr;
+}
+
+QMenu* TestVolby::OtvorPonuku(const char* ovladac)
+{
+    auto* w = okno_->findChild<QWidget*>(QString::fromLatin1(ovladac));
+    if (!w)
+        return nullptr;
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &udalost);
+    return OtvorenaPonuka();
+}
+
+void TestVolby::Zvol(const char* ovladac, const QString& polozka)
+{
+    const QPointer<QMenu> ponuka = OtvorPonuku(ovladac);
+    QVERIFY(ponuka);
+    QAction* zvolena = nullptr;
+    for (QAction* a : ponuka->actions())
+        if (a->text() == polozka)
+            zvolena = a;
+    QVERIFY2(zvolena, qPrintable(polozka));
+    // A checkable item that is checked already would be unchecked by a trigger.
+    if (!zvolena->isChecked() || !zvolena->actionGroup())
+        zvolena->trigger();
+    ponuka->close();
+    QTRY_VERIFY(!ponuka);
+    QTRY_VERIFY(Zvolene(ovladac).contains(polozka));
+}
+
+QStringList TestVolby::Zvolene(const char* ovladac)
+{
+    const QPointer<QMenu> ponuka = OtvorPonuku(ovladac);
+    QStringList zvolene;
+    if (!ponuka)
+        return zvolene;
+    for (QAction* a : ponuka->actions())
+        if (a->isChecked())
+            zvolene << a->text();
+    ponuka->close();
+    return zvolene;
 }
 
 void TestVolby::moveRunsOutByTheChosenTime_data()
@@ -91,7 +154,7 @@ void TestVolby::moveRunsOutByTheChosenTime()
     QFETCH(int, uroven);
     QFETCH(int, limit);
     Otvor();
-    okno_->Nastavenia.CasNaTah = TCasNaTah(cas);
+    Zvol("ScrollBar1", PolozkaCasu(TCasNaTah(cas)));
     NovaHra(okno_->ui.RadioButton2, uroven, nullptr, okno_->ui.RadioButton6);
     QCOMPARE(Cas, Narocnost(uroven)->Cas);
     okno_->Image4MouseDown(Qt::LeftButton, Qt::LeftButton, 50, 50);
@@ -125,8 +188,8 @@ void TestVolby::choicesCountFromTheNextGame()
 {
     Otvor();
     NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
-    okno_->Nastavenia.CasNaTah = TCasNaTah::BezLimitu;
-    okno_->Nastavenia.PocitacSiPamata = true;
+    Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::BezLimitu));
+    Zvol("RadioButton1", kPamata);
     QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::PodlaUrovne);
     QVERIFY(!okno_->VolbyHry.PocitacSiPamata);
     NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
@@ -192,8 +255,10 @@ void TestVolby::menuChoiceIsKeptAndDescribed()
         ponuka->close();
         QTRY_VERIFY(!ponuka);
     }
-    QTRY_VERIFY(okno_->Nastavenia.PocitacSiPamata);
-    QCOMPARE(okno_->Nastavenia.CasNaTah, TCasNaTah::BezLimitu);
+    QCOMPARE(Zvolene("RadioButton1"), QStringList{kPamata});
+    QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
+    QCOMPARE(NacitajNastavenia().PocitacSiPamata, true);
+    QCOMPARE(NacitajNastavenia().CasNaTah, TCasNaTah::BezLimitu);
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
     QCOMPARE(okno_->ui.RadioButton1->accessibleDescription(), PopisSupera(true));
     QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().startsWith(QStringLiteral("Ľahká, Stredná alebo Ťažká")));
@@ -201,12 +266,9 @@ void TestVolby::menuChoiceIsKeptAndDescribed()
     QCOMPARE(okno_->ui.RadioButton1->text(), QStringLiteral("1 hráč vs. PC"));
 
     Otvor();
-    QVERIFY(okno_->Nastavenia.PocitacSiPamata);
-    QCOMPARE(okno_->Nastavenia.CasNaTah, TCasNaTah::BezLimitu);
+    QCOMPARE(Zvolene("RadioButton1"), QStringList{kPamata});
+    QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
-    QMenu* ponuka = okno_->findChild<TVolbyHraca*>()->PonukaSupera(QPoint(10, 10));
-    QVERIFY(ponuka->actions().constFirst()->isChecked());
-    ponuka->close();
 }
 
 // Two pairs are left and player 1 turns one card of each, which turn back: the remembering
@@ -215,7 +277,7 @@ void TestVolby::menuChoiceIsKeptAndDescribed()
 void TestVolby::rememberingComputerTakesWhatItSaw()
 {
     Otvor();
-    okno_->Nastavenia.PocitacSiPamata = true;
+    Zvol("RadioButton1", kPamata);
     int videl = 0;
     const int hier = 20;
     for (int hra = 0; hra < hier; ++hra) {
@@ -247,7 +309,7 @@ void TestVolby::rememberingComputerTakesWhatItSaw()
 void TestVolby::loadStartsAnEmptyMemoryAndTakesTheChoices()
 {
     Otvor();
-    okno_->Nastavenia.PocitacSiPamata = true;
+    Zvol("RadioButton1", kPamata);
     NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
     for (int tah = 0; tah < 3; ++tah) {
         okno_->PocitacSPamatou->Tahaj(*Plocha);
@@ -259,7 +321,7 @@ void TestVolby::loadStartsAnEmptyMemoryAndTakesTheChoices()
     QFile subor(ulozena + QStringLiteral(".txt"));
     QVERIFY(subor.open(QIODevice::ReadOnly));
     const QByteArray obsah = subor.readAll();
-    okno_->Nastavenia.CasNaTah = TCasNaTah::Dvojnasobny;
+    Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::Dvojnasobny));
     TFileDialog::SetNahrada([&](TFileDialog::Druh) { return std::optional<QString>(ulozena + QStringLiteral(".txt")); });
     okno_->Button3Click();
     QCOMPARE(okno_->PocitacSPamatou->Pamat().Pocet(), 0);

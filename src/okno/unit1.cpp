@@ -110,10 +110,11 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
         NastavNahlady();
     PripojUdalosti();
     NastavPristupnost();
-    zvuky_ = new TZvuky(Udalosti, Nastavenia.ZvukyVypnute, this);
+    const TNastavenia nastavenia = NacitajNastavenia();
+    zvuky_ = new TZvuky(Udalosti, nastavenia.ZvukyVypnute, this);
     NastavSkratky();
-    new TVlastneFotky(*this);
-    new TVolbyHraca(*this);
+    new TVlastneFotky(*this, SlotySad());
+    volby_ = new TVolbyHraca(*this, ui.RadioButton1, ui.ScrollBar1, nastavenia);
     PocitacSPamatou = new TPocitacSPamatou(Udalosti);
     new TZapisVysledkov(this, Udalosti);
     Chran([this] { FormCreate(); });
@@ -159,7 +160,7 @@ void TForm1::NastavVzhlad()
     NastavPosuvnik(ui.ScrollBar1);
 }
 
-std::vector<TForm1::TSlotSady> TForm1::SlotySad() const
+std::vector<TSlotSady> TForm1::SlotySad() const
 {
     std::vector<TSlotSady> sloty{{ui.RadioButton3, ui.Image1}, {ui.RadioButton4, ui.Image2},
                                  {ui.RadioButton5, ui.Image3}};

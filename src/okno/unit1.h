@@ -30,6 +30,7 @@
 #include "ttimer.h"
 #include "udalosti.h"
 #include "ui_unit1.h"
+#include "vlastne_fotky.h"
 
 #include <QWidget>
 
@@ -55,6 +56,7 @@ class TForm1;
 extern TForm1* Form1;
 class TOznam;
 class TPocitacSPamatou;
+class TVolbyHraca;
 class TZvuky;
 
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
@@ -95,19 +97,13 @@ public:
     TUdalosti* const Udalosti = new TUdalosti(Plocha, this);
     TFileDialog SaveDialog1{TFileDialog::Druh::Ulozit};
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
-    // The player's choices, read once here and changed by the menus (volby_hraca.h); the game
-    // in play takes them at its "Nová hra" or load, into VolbyHry.
-    TNastavenia Nastavenia = NacitajNastavenia();
+    // The player's choices as the game in play took them at its "Nová hra" or load from the
+    // menus that own them (volby_hraca.h).
     TNastavenia VolbyHry;
     // The remembering computer, which watches every game and plays when VolbyHry choose it.
     TPocitacSPamatou* PocitacSPamatou = nullptr;
 
-    // The radio button and the preview of card-set slot i, SadyKariet()[i]; the stored layout
-    // has three slots, and a row of the table beyond them is offered by no control.
-    struct TSlotSady {
-        QRadioButton* Volba = nullptr;
-        QLabel* Nahlad = nullptr;
-    };
+    // The radio button and the preview of each card-set slot.
     std::vector<TSlotSady> SlotySad() const;
 
 protected:
@@ -137,11 +133,15 @@ private:
     TStrana naTahu_ = TStrana::Hrac1;
     TOznam* oznam_ = nullptr;
     TZvuky* zvuky_ = nullptr;
+    TVolbyHraca* volby_ = nullptr;
 };
 
 // The name to give Save for the file chosen in the save dialog: without one ending ".txt" in
 // any letter case, which Save adds again.
 QString MenoUlozenia(const QString& zvolene);
+
+// Makes the accessible interfaces of the board and of the notices known to Qt.
+void ZaregistrujPristupnost();
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.
 void Caption(QLabel* label, const QString& text);

@@ -1,6 +1,7 @@
 // A new game and the human turns: a press turns a card, the release after the second card
 // settles the pair, and the side on turn is KtoHra.
 #include "unit1.h"
+#include "volby_hraca.h"
 #include "vlastna_sada.h"
 
 #include <QPainter>
@@ -27,7 +28,7 @@ struct Volby {
 };
 
 // The options count only here, when a new game starts.
-Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TForm1::TSlotSady>& sloty)
+Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TSlotSady>& sloty)
 {
     Volby v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
     if (ui.RadioButton1->isChecked())
@@ -108,7 +109,8 @@ void TForm1::Button1Click()
     nova->Canvas = canvas;
     Plocha = std::move(nova);
     SledujPlochu();
-    VolbyHry = Nastavenia;
+    VolbyHry.PocitacSiPamata = volby_->PocitacSiPamata();
+    VolbyHry.CasNaTah = volby_->CasNaTah();
     emit Udalosti->HraZacala();
 }
 

@@ -2,9 +2,12 @@
 // board takes the arrows and Space, and every control has a Slovak name for a screen reader.
 // Nothing here moves a control or changes what the window shows.
 #include "klavesnica.h"
+#include "pristupna_plocha.h"
 #include "pristupnost.h"
+#include "texty.h"
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -30,23 +33,28 @@ protected:
     }
 };
 
-QString MenoUrovne(int uroven)
-{
-    switch (uroven) {
-    case 1: return QStringLiteral("Ľahká");
-    case 2: return QStringLiteral("Stredná");
-    case 3: return QStringLiteral("Ťažká");
-    default: return QString();
-    }
-}
-
 // A number under its caption: the caption labels it, and tells what the number is.
 void Oznac(QLabel* nadpis, QLabel* hodnota)
 {
     nadpis->setBuddy(hodnota);
     hodnota->setAccessibleDescription(nadpis->text());
 }
+QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
+{
+    if (QAccessibleInterface* plocha = PristupnaPlocha(objekt))
+        return plocha;
+    return PristupnostOkna(objekt);
+}
 } // namespace
+
+void ZaregistrujPristupnost()
+{
+    static const bool hotovo = [] {
+        QAccessible::installFactory(Tovaren);
+        return true;
+    }();
+    Q_UNUSED(hotovo);
+}
 
 void TForm1::NastavPristupnost()
 {
@@ -58,7 +66,7 @@ void TForm1::NastavPristupnost()
     setAccessibleName(QStringLiteral("Pexeso"));
     ui.ScrollBar1->installEventFilter(new TSmerSipok(ui.ScrollBar1));
     auto* klavesnica = new TKlavesnica(ui.Image4);
-    PripojPristupnuPlochu(ui.Image4, klavesnica);
+    PripojPristupnuPlochu(ui.Image4, klavesnica, Udalosti);
     auto* oznam = new TOznam(this);
     oznam_ = oznam;
     PripojOznamy(Udalosti, oznam);

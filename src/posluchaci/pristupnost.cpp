@@ -8,19 +8,6 @@
 
 #include <memory>
 
-QString MenoKarty(const TUdalosti& hra, int x, int y)
-{
-    const TPlocha* plocha = hra.Plocha();
-    if (!plocha || !plocha->NaPloche(x, y))
-        return QString();
-    const TZaznam& karta = plocha->Karta(x, y);
-    if (karta.Najdene)
-        return QStringLiteral("nájdená");
-    if (!karta.Otocene)
-        return QStringLiteral("rubom hore");
-    return hra.MenoTvare(karta.Oznacenie);
-}
-
 namespace {
 // A card as it turns: a player hears the face of the card they turned; the computer's card is
 // told with its place, so that a player can remember it as a sighted player would.

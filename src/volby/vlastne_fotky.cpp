@@ -5,20 +5,21 @@
 #include "mena_kariet.h"
 #include "mierka.h"
 #include "obrazok.h"
+#include "ponuka.h"
 #include "priecinok.h"
 #include "priecinok_hraca.h"
 #include "sady_kariet.h"
-#include "unit1.h"
+#include "texty.h"
 #include "vlastna_sada.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
@@ -38,11 +39,7 @@ QString& PoslednyPriecinokFotiek()
 // "1 obrázok", "3 obrázky", "7 obrázkov".
 QString Obrazky(int pocet)
 {
-    if (pocet == 1)
-        return QStringLiteral("1 obrázok");
-    if (pocet >= 2 && pocet <= 4)
-        return QStringLiteral("%1 obrázky").arg(pocet);
-    return QStringLiteral("%1 obrázkov").arg(pocet);
+    return Pocet(pocet, "obrázok", "obrázky", "obrázkov");
 }
 
 // The slot's standard strip lies in the current folder, beside the program's other pictures.
@@ -175,60 +172,21 @@ QString OtazkaPovodne()
                           "Zmazať ich?");
 }
 
-TVlastneFotky::TVlastneFotky(TForm1& okno) : QObject(&okno), okno_(okno)
+TVlastneFotky::TVlastneFotky(QWidget& okno, std::vector<TSlotSady> sloty)
+    : QObject(&okno), okno_(okno), sloty_(std::move(sloty))
 {
-    const std::vector<TForm1::TSlotSady> sloty = okno_.SlotySad();
-    for (const TForm1::TSlotSady& slot : sloty) {
-        slot.Volba->installEventFilter(this);
-        slot.Nahlad->installEventFilter(this);
-    }
-    for (const TForm1::TSlotSady& slot : sloty) {
-        slot.Volba->setToolTip(RadaPonuky());
-        slot.Nahlad->setToolTip(RadaPonuky());
-    }
+    for (int sada = 0; sada < int(sloty_.size()); ++sada)
+        for (QWidget* ovladac : {static_cast<QWidget*>(sloty_[size_t(sada)].Volba),
+                                 static_cast<QWidget*>(sloty_[size_t(sada)].Nahlad)}) {
+            PridajPonuku(ovladac, [this, sada](QPoint kde) { Ponuka(sada, kde); });
+            ovladac->setToolTip(RadaPonuky());
+        }
     // Without the player's folder, one failed look at it is all the start pays.
     if (!QFileInfo::exists(rtl::PriecinokHraca()))
         return;
-    for (int sada = 0; sada < int(sloty.size()); ++sada)
+    for (int sada = 0; sada < int(sloty_.size()); ++sada)
         if (vlastna::JeVlastna(SadyKariet()[sada].Pas))
             UkazSadu(sada);
-}
-
-// The slot of the radio button or preview `objekt`; -1 for any other object.
-int TVlastneFotky::SadaOvladaca(QObject* objekt) const
-{
-    const std::vector<TForm1::TSlotSady> sloty = okno_.SlotySad();
-    for (int sada = 0; sada < int(sloty.size()); ++sada)
-        if (objekt == sloty[sada].Volba || objekt == sloty[sada].Nahlad)
-            return sada;
-    return -1;
-}
-
-// A right click and the Menu key come as a context-menu event; Shift+F10 as a plain key, which
-// only the radio buttons, holding the focus, receive. From the keyboard the menu opens below the
-// control, where the focus is.
-bool TVlastneFotky::eventFilter(QObject* objekt, QEvent* udalost)
-{
-    if (udalost->type() != QEvent::ContextMenu && udalost->type() != QEvent::KeyPress)
-        return false;
-    auto* ovladac = qobject_cast<QWidget*>(objekt);
-    const int sada = SadaOvladaca(objekt);
-    if (!ovladac || sada < 0)
-        return false;
-    const QPoint podOvladacom = ovladac->mapToGlobal(QPoint(0, ovladac->height()));
-    if (udalost->type() == QEvent::ContextMenu) {
-        const auto* menu = static_cast<QContextMenuEvent*>(udalost);
-        Ponuka(sada, menu->reason() == QContextMenuEvent::Mouse ? menu->globalPos() : podOvladacom);
-        return true;
-    }
-    if (udalost->type() == QEvent::KeyPress) {
-        const auto* klaves = static_cast<QKeyEvent*>(udalost);
-        if (klaves->key() == Qt::Key_F10 && klaves->modifiers() == Qt::ShiftModifier) {
-            Ponuka(sada, podOvladacom);
-            return true;
-        }
-    }
-    return false;
 }
 
 QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
@@ -302,7 +260,7 @@ void TVlastneFotky::PovodneObrazky(int sada)
 // The preview, and the name a screen reader gives the slot's picture and radio button.
 void TVlastneFotky::UkazSadu(int sada)
 {
-    const TForm1::TSlotSady slot = okno_.SlotySad()[sada];
+    const TSlotSady& slot = sloty_[size_t(sada)];
     const TSadaKariet& riadok = SadyKariet()[sada];
     slot.Nahlad->setPixmap(QPixmap::fromImage(NahladSady(riadok, okno_.devicePixelRatioF())));
     const QString meno = vlastna::JeVlastna(riadok.Pas) ? QStringLiteral("Vlastné fotky") : riadok.Meno;

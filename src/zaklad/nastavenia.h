@@ -16,8 +16,8 @@ struct TNastavenia {
 };
 
 TNastavenia NacitajNastavenia();
-// The choices of the window's menus: the opponent and the time for a move.
-void UlozNastavenia(const TNastavenia& nastavenia);
-// The sounds' switch, written alone by the sounds that own it, so that neither write ever
-// puts back an older value of the other's choice.
+// Each choice is written alone, by the one object that owns it, so that no write ever puts back
+// an older value of another choice.
 void UlozZvukyVypnute(bool vypnute);
+void UlozPamat(bool pamata);
+void UlozCasNaTah(TCasNaTah cas);

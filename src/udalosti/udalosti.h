@@ -70,3 +70,7 @@ private:
     bool protiPocitacu_ = false;
     mutable std::optional<QStringList> mena_;
 };
+
+// What the card at column x, row y of the game's board shows: "rubom hore", its face's name,
+// or "nájdená"; empty off the board or without one.
+QString MenoKarty(const TUdalosti& hra, int x, int y);

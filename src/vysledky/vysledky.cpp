@@ -2,6 +2,7 @@
 #include "vysledky.h"
 
 #include "subor.h"
+#include "texty.h"
 
 #include <algorithm>
 #include <array>
@@ -257,3 +258,14 @@ TSkupina SkupinaHry(const TPrehlad& prehlad, const THra& hra)
 }
 
 } // namespace vysledky
+
+QString TextRekordu(const vysledky::TRekord& rekord, const vysledky::THra& hra)
+{
+    QStringList co;
+    if (rekord.Cas)
+        co << QStringLiteral("najlepší čas %1 s").arg(hra.Sekundy);
+    if (rekord.Tahy)
+        co << QStringLiteral("najmenej ťahov %1").arg(hra.Tahy1);
+    return QStringLiteral("Nový rekord, %1, %2: %3.")
+        .arg(MenoUrovne(hra.Uroven), MenoVelkosti(hra.Sirka), co.join(QStringLiteral(" a ")));
+}

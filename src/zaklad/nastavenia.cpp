@@ -32,15 +32,17 @@ TNastavenia NacitajNastavenia()
     return n;
 }
 
-void UlozNastavenia(const TNastavenia& n)
-{
-    QSettings s = Subor();
-    s.setValue(QStringLiteral("pocitac/pamata"), n.PocitacSiPamata);
-    s.setValue(QStringLiteral("cas/naTah"), int(n.CasNaTah));
-}
-
 void UlozZvukyVypnute(bool vypnute)
 {
-    QSettings s = Subor();
-    s.setValue(QStringLiteral("zvuky/vypnute"), vypnute);
+    Subor().setValue(QStringLiteral("zvuky/vypnute"), vypnute);
+}
+
+void UlozPamat(bool pamata)
+{
+    Subor().setValue(QStringLiteral("pocitac/pamata"), pamata);
+}
+
+void UlozCasNaTah(TCasNaTah cas)
+{
+    Subor().setValue(QStringLiteral("cas/naTah"), int(cas));
 }

@@ -1,6 +1,5 @@
-// The player's own photos as a card set, from the window. Each slot of the card-set table
-// (TForm1::SlotySad), its preview and its radio button, has a menu, opened by a right click,
-// or by the Menu key or Shift+F10 on the radio button: "Vlastné fotky…" makes a set of the slot
+// The player's own photos as a card set, from the window. Each slot of the card-set table, its
+// preview and its radio button, has a context menu (ponuka.h): "Vlastné fotky…" makes a set of the slot
 // from 10 to 18 photos (vlastna_sada.h), "Pôvodné obrázky" (only while the slot holds one)
 // removes it, once the player agrees. The photos are read off the window's thread
 // (nacitanie_fotiek.h). The preview changes at once; the board only at the next "Nová hra", as
@@ -17,11 +16,20 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QLabel;
 class QMenu;
+class QRadioButton;
 class QWidget;
-class TForm1;
 struct TSadaKariet;
+
+// The radio button and the preview of card-set slot i, SadyKariet()[i]; the window's layout has
+// three slots, and a row of the table beyond them is offered by no control.
+struct TSlotSady {
+    QRadioButton* Volba = nullptr;
+    QLabel* Nahlad = nullptr;
+};
 
 // The file dialog for photos: several files, "Obrázky (...)" beside "Všetky súbory (*)", opening
 // in the player's pictures folder and then where photos were last chosen in this run. `uz` are
@@ -47,8 +55,9 @@ QString OtazkaPovodne();
 class TVlastneFotky : public QObject {
     Q_OBJECT
 public:
-    // Puts the menus on the window's card-set controls; the window owns the object.
-    explicit TVlastneFotky(TForm1& okno);
+    // Puts the menus on the card-set controls `sloty`; `okno`, the window they are in, owns
+    // this object and parents its menus and dialogs.
+    TVlastneFotky(QWidget& okno, std::vector<TSlotSady> sloty);
 
     // The menu of slot `sada` (SadyKariet()[sada], from 0), shown at `kde` on the screen; it
     // goes when it closes.
@@ -61,14 +70,11 @@ public:
     bool Nacitava() const { return nacitanie_ != nullptr; }
     TNacitanieFotiek* Nacitanie() const { return nacitanie_; }
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
-
 private:
     void UkazSadu(int sada);
     void Dokonci(int sada, QStringList vynechane, TNacitanieFotiek::TVysledok vysledok);
-    int SadaOvladaca(QObject* objekt) const;
 
-    TForm1& okno_;
+    QWidget& okno_;
+    std::vector<TSlotSady> sloty_;
     TNacitanieFotiek* nacitanie_ = nullptr; // a child of this object while photos are read
 };

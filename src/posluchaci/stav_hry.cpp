@@ -1,13 +1,8 @@
 #include "stav_hry.h"
 
-namespace {
-// Slovak counts: 1 takes the singular, 2 to 4 the plural, 0 and 5 and more the genitive plural.
-QString Pocet(qint32 n, const char* jeden, const char* dva, const char* pat)
-{
-    const char* tvar = n == 1 ? jeden : (n >= 2 && n <= 4 ? dva : pat);
-    return QString::number(n) + u' ' + QString::fromUtf8(tvar);
-}
+#include "texty.h"
 
+namespace {
 QString Cas(qint32 sekundy, qint32 limit)
 {
     // After "z" the limit takes the genitive, whatever its number.

@@ -10,7 +10,7 @@ namespace {
 // after it, so it holds a card for about a dozen cards; "Stredná" keeps 85 in 100 and holds one
 // for about 40; "Ťažká" keeps 99 in 100 and holds one for about 300, longer than any game.
 // Against a player who forgets nothing that is about a tenth, a quarter and over two fifths of
-// the pairs on 7 x 4 (bench/pamat.cpp, bench/README.md).
+// the pairs on 7 x 4 (bench/pamat_meranie.cpp, bench/README.md).
 constexpr std::array<TSilaPamate, 3> kSily{{{600, 80}, {850, 25}, {990, 3}}};
 
 bool Sanca(int tisiciny)

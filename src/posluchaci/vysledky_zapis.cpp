@@ -4,7 +4,6 @@
 #include "hraunit.h"
 #include "pristupnost.h"
 #include "vysledky.h"
-#include "vysledky_okno.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -9,16 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class TImage;
-class TKlavesnica;
 class TUdalosti;
-
-// What the card at column x, row y of the game's board shows: "rubom hore", its face's name,
-// or "nájdená"; empty off the board or without one.
-QString MenoKarty(const TUdalosti& hra, int x, int y);
-
-// Makes the accessible interfaces of the board and of the notice known to Qt.
-void ZaregistrujPristupnost();
 
 // Draws the focus in `okno` whenever it is activated, not only once a key has moved it.
 void UkazujFokus(QWidget* okno);
@@ -67,7 +58,3 @@ private:
 // pair compared (with the last one, the end of the game; its result is the message box's),
 // whose turn it is, a move whose time ran out, a new game and a loaded one.
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam);
-
-// Keeps the board's table up to date with the keyboard frame, redraws and the board's width.
-// The table's cells are the cards of the board of the TUdalosti that the image's window owns.
-void PripojPristupnuPlochu(TImage* obrazok, TKlavesnica* klavesnica);

@@ -33,9 +33,3 @@ private:
 // Opens the window on the player's results file.
 void UkazVysledky(QWidget* rodic);
 
-// "Ľahká", "Stredná", "Ťažká", or the number of a level that has no name.
-QString MenoUrovne(qint32 uroven);
-// "9 × 4".
-QString MenoVelkosti(qint32 sirka);
-// What a game beat, as the player is told it.
-QString TextRekordu(const vysledky::TRekord& rekord, const vysledky::THra& hra);

@@ -31,3 +31,16 @@ void TUdalosti::NastavHru(const QString& sada, bool protiPocitacu, bool hra)
     if (hra)
         mena_ = MenaTvari(sada_, plocha_ ? 2 * plocha_->Sirka : 0);
 }
+
+QString MenoKarty(const TUdalosti& hra, int x, int y)
+{
+    const TPlocha* plocha = hra.Plocha();
+    if (!plocha || !plocha->NaPloche(x, y))
+        return QString();
+    const TZaznam& karta = plocha->Karta(x, y);
+    if (karta.Najdene)
+        return QStringLiteral("nájdená");
+    if (!karta.Otocene)
+        return QStringLiteral("rubom hore");
+    return hra.MenoTvare(karta.Oznacenie);
+}

@@ -1,10 +1,8 @@
-// The board as a table for assistive technology: 4 rows of as many columns as the image
-// shows, one cell per card, each named by what the card shows (MenoKarty). The cell under the
-// keyboard frame is the focused one; its "press" action turns the card as a click does.
+#include "pristupna_plocha.h"
+
+#include "brana.h"
 #include "hraunit.h"
 #include "klavesnica.h"
-#include "pristupnost.h"
-#include "brana.h"
 #include "rtl.h"
 #include "timage.h"
 #include "udalosti.h"
@@ -15,6 +13,17 @@
 
 namespace {
 class TPristupnaPlocha;
+
+// What each connected board image was told it shows and is driven by.
+struct TPripojenie {
+    const TUdalosti* Hra = nullptr;
+    TKlavesnica* Klavesnica = nullptr;
+};
+std::map<const QObject*, TPripojenie>& Pripojenia()
+{
+    static std::map<const QObject*, TPripojenie> pripojenia;
+    return pripojenia;
+}
 
 class TPristupnaKarta : public QAccessibleInterface, public QAccessibleTableCellInterface,
                         public QAccessibleActionInterface {
@@ -80,11 +89,8 @@ public:
     {
     }
 
-    // The game whose board the image shows: the one its window owns.
-    const TUdalosti* Hra() const
-    {
-        return obrazok_->window()->findChild<TUdalosti*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    // Both null until the window connects the image.
+    const TUdalosti* Hra() const { return Pripojenie().Hra; }
     bool MaPlochu() const { return Hra() && Hra()->Plocha(); }
     QString MenoBunky(QPoint b) const
     {
@@ -99,7 +105,12 @@ public:
     }
 
     TImage* Obrazok() const { return obrazok_; }
-    TKlavesnica* Klavesnica() const { return obrazok_->findChild<TKlavesnica*>(); }
+    TKlavesnica* Klavesnica() const { return Pripojenie().Klavesnica; }
+    TPripojenie Pripojenie() const
+    {
+        const auto it = Pripojenia().find(obrazok_);
+        return it == Pripojenia().end() ? TPripojenie{} : it->second;
+    }
     bool Platna(QPoint b) const { return b.x() >= 0 && b.y() >= 0 && b.x() < columnCount() && b.y() < rowCount(); }
 
     TPristupnaKarta* Karta(QPoint b) const
@@ -273,41 +284,33 @@ void TPristupnaKarta::doAction(const QString& akcia)
     });
 }
 
-QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
-{
-    if (auto* obrazok = qobject_cast<TImage*>(objekt))
-        return new TPristupnaPlocha(obrazok);
-    return PristupnostOkna(objekt);
-}
-
 // Without a reader no cell is ever asked for, so keeping the table up to date costs nothing.
-TPristupnaPlocha* PristupnaPlocha(TImage* obrazok)
+TPristupnaPlocha* Tabulka(TImage* obrazok)
 {
     return dynamic_cast<TPristupnaPlocha*>(QAccessible::queryAccessibleInterface(obrazok));
 }
 } // namespace
 
-void ZaregistrujPristupnost()
+QAccessibleInterface* PristupnaPlocha(QObject* objekt)
 {
-    static const bool hotovo = [] {
-        QAccessible::installFactory(Tovaren);
-        return true;
-    }();
-    Q_UNUSED(hotovo);
+    auto* obrazok = qobject_cast<TImage*>(objekt);
+    return obrazok ? new TPristupnaPlocha(obrazok) : nullptr;
 }
 
-void PripojPristupnuPlochu(TImage* obrazok, TKlavesnica* klavesnica)
+void PripojPristupnuPlochu(TImage* obrazok, TKlavesnica* klavesnica, const TUdalosti* hra)
 {
+    Pripojenia()[obrazok] = {hra, klavesnica};
+    QObject::connect(obrazok, &QObject::destroyed, [obrazok] { Pripojenia().erase(obrazok); });
     QObject::connect(klavesnica, &TKlavesnica::KurzorPresunuty, obrazok, [obrazok] {
-        if (TPristupnaPlocha* p = PristupnaPlocha(obrazok))
+        if (TPristupnaPlocha* p = Tabulka(obrazok))
             p->KurzorPresunuty();
     });
     QObject::connect(klavesnica, &TKlavesnica::Prekreslene, obrazok, [obrazok] {
-        if (TPristupnaPlocha* p = PristupnaPlocha(obrazok))
+        if (TPristupnaPlocha* p = Tabulka(obrazok))
             p->Prekreslene();
     });
     QObject::connect(klavesnica, &TKlavesnica::RozmerZmeneny, obrazok, [obrazok] {
-        if (TPristupnaPlocha* p = PristupnaPlocha(obrazok)) {
+        if (TPristupnaPlocha* p = Tabulka(obrazok)) {
             QAccessibleTableModelChangeEvent udalost(obrazok, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&udalost);
             p->Prekreslene();

@@ -2,6 +2,7 @@
 
 #include "dialogy.h"
 #include "dvere.h"
+#include "texty.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -105,32 +106,6 @@ QStringList RiadokPoslednej(const vysledky::TPosledna& p)
             TextRekorduKratko(p.Rekord)};
 }
 } // namespace
-
-QString MenoUrovne(qint32 uroven)
-{
-    switch (uroven) {
-    case 1: return QStringLiteral("Ľahká");
-    case 2: return QStringLiteral("Stredná");
-    case 3: return QStringLiteral("Ťažká");
-    default: return Cislo(uroven);
-    }
-}
-
-QString MenoVelkosti(qint32 sirka)
-{
-    return Cislo(sirka) + QStringLiteral(" × 4");
-}
-
-QString TextRekordu(const vysledky::TRekord& rekord, const THra& hra)
-{
-    QStringList co;
-    if (rekord.Cas)
-        co << QStringLiteral("najlepší čas %1 s").arg(hra.Sekundy);
-    if (rekord.Tahy)
-        co << QStringLiteral("najmenej ťahov %1").arg(hra.Tahy1);
-    return QStringLiteral("Nový rekord, %1, %2: %3.")
-        .arg(MenoUrovne(hra.Uroven), MenoVelkosti(hra.Sirka), co.join(QStringLiteral(" a ")));
-}
 
 TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(rodic), subor_(subor)
 {

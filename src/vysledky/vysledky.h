@@ -114,3 +114,6 @@ TZapis Pridaj(const QString& subor, const THra& hra);
 TZapis Vymaz(const QString& subor);
 
 } // namespace vysledky
+
+// What a game beat, as the player is told it.
+QString TextRekordu(const vysledky::TRekord& rekord, const vysledky::THra& hra);
