@@ -124,10 +124,11 @@ ZaznamUdalosti::ZaznamUdalosti(const TUdalosti* u)
     });
     QObject::connect(u, &TUdalosti::TahPresiel, &kontext_, [pis](TStrana s) { pis(QStringLiteral("ťah ") + Meno(s)); });
     QObject::connect(u, &TUdalosti::CasVyprsal, &kontext_, [pis] { pis(QStringLiteral("čas")); });
-    QObject::connect(u, &TUdalosti::HraSkoncila, &kontext_, [pis](const QString& v) { pis(QStringLiteral("koniec ") + v); });
-    QObject::connect(u, &TUdalosti::HraZacala, &kontext_, [pis] { pis(QStringLiteral("nová")); });
-    QObject::connect(u, &TUdalosti::HraNahrana, &kontext_, [pis](TStrana s, qint32 s1, qint32 s2) {
-        pis(QStringLiteral("nahratá %1 %2:%3").arg(Meno(s)).arg(s1).arg(s2));
+    QObject::connect(u, &TUdalosti::HraSkoncila, &kontext_,
+                     [pis](const TKoniecHry& k) { pis(QStringLiteral("koniec ") + k.Vysledok); });
+    QObject::connect(u, &TUdalosti::HraZacala, &kontext_, [pis](const TZaciatokHry& h) {
+        pis(h.Nahrana ? QStringLiteral("nahratá %1 %2:%3").arg(Meno(h.NaTahu)).arg(h.Skore1).arg(h.Skore2)
+                      : QStringLiteral("nová"));
     });
 }
 

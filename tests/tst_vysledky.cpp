@@ -113,17 +113,17 @@ void TestVysledky::riadok_data()
     QTest::addColumn<THra>("hra");
     QTest::addColumn<QByteArray>("riadok");
     QTest::newRow("won against the computer") << Hra(1, 3, 9, 10, 8, 312, 25, 19)
-        << QByteArray("2026-12-15T21:40:05Z\t1\t3\t9\tsorvik1.bmp\t10\t8\t312\t25\t19");
+        << QByteArray("2026-12-15T21:40:05Z\t1\t3\t9\tsorvik1.bmp\t10\t8\t312\t25\t19\t0");
     QTest::newRow("two players, a draw") << Hra(2, 1, 5, 5, 5, 40, 7, 6)
-        << QByteArray("2026-12-15T21:40:05Z\t2\t1\t5\tsorvik1.bmp\t5\t5\t40\t7\t6");
+        << QByteArray("2026-12-15T21:40:05Z\t2\t1\t5\tsorvik1.bmp\t5\t5\t40\t7\t6\t0");
     QTest::newRow("loaded: no time, no moves") << Nahrana(Hra(1, 57, 7, 3, 11))
-        << QByteArray("2026-12-15T21:40:05Z\t1\t57\t7\tsorvik1.bmp\t3\t11\t-\t-\t-");
+        << QByteArray("2026-12-15T21:40:05Z\t1\t57\t7\tsorvik1.bmp\t3\t11\t-\t-\t-\t0");
     QTest::newRow("loaded from a file of any level and scores") << Nahrana(Hra(2, -2147483647 - 1, 5, -7, 2147483647))
-        << QByteArray("2026-12-15T21:40:05Z\t2\t-2147483648\t5\tsorvik1.bmp\t-7\t2147483647\t-\t-\t-");
+        << QByteArray("2026-12-15T21:40:05Z\t2\t-2147483648\t5\tsorvik1.bmp\t-7\t2147483647\t-\t-\t-\t0");
     THra cudzia = Hra(1, 2, 5, 6, 4, 0, 10, 9);
     cudzia.Sada = QStringLiteral("moje\tfotky %\nč.bmp");
     QTest::newRow("a set name of tabs, newlines and percent signs")
-        << cudzia << QByteArray("2026-12-15T21:40:05Z\t1\t2\t5\tmoje%09fotky%20%25%0A%C4%8D.bmp\t6\t4\t0\t10\t9");
+        << cudzia << QByteArray("2026-12-15T21:40:05Z\t1\t2\t5\tmoje%09fotky%20%25%0A%C4%8D.bmp\t6\t4\t0\t10\t9\t0");
 }
 
 void TestVysledky::riadok()
@@ -136,8 +136,10 @@ void TestVysledky::riadok()
     QCOMPARE(vysledky::Riadok(*spat), riadok);
     QCOMPARE(spat->Sada, hra.Sada);
     QCOMPARE(spat->Datum, hra.Datum);
-    // A later version's fields after these are left unread.
+    // A later version's fields after these are left unread; a line written before the
+    // opponent's field reads as a game against the computer of the rules.
     QVERIFY(vysledky::Precitaj(riadok + "\tneskor\t42"));
+    QCOMPARE(vysledky::Riadok(*vysledky::Precitaj(riadok.left(riadok.lastIndexOf('\t')))), riadok);
 }
 
 void TestVysledky::poskodeny_riadok_data()
@@ -146,7 +148,9 @@ void TestVysledky::poskodeny_riadok_data()
     const QByteArray dobry = vysledky::Riadok(Hra(1, 1, 5, 6, 4));
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("torn in the middle") << dobry.left(dobry.size() / 2);
-    QTest::newRow("last field missing") << dobry.left(dobry.lastIndexOf('\t'));
+    const QByteArray desat = dobry.left(dobry.lastIndexOf('\t'));
+    QTest::newRow("a moves field missing") << desat.left(desat.lastIndexOf('\t'));
+    QTest::newRow("an opponent the game has not") << QByteArray(dobry).append('7');
     QTest::newRow("a letter in a score") << QByteArray(dobry).replace("\t6\t4\t", "\t6\tx\t");
     QTest::newRow("negative seconds") << QByteArray(dobry).replace("\t60\t", "\t-60\t");
     QTest::newRow("three players") << QByteArray(dobry).replace("Z\t1\t", "Z\t3\t");

@@ -101,9 +101,10 @@ void TestVysledkyOkna::initTestCase()
 void TestVysledkyOkna::init()
 {
     QFile::remove(vysledky::Subor());
-    // Every reading of the clock is seven seconds after the last: the first card turned at
-    // 21:40:12, the last pair at 21:40:19.
+    // Every game ends seven seconds after the last one did, first at 21:40:12, and takes seven
+    // seconds on the game clock, which is read at its first card and at its end.
     TZapisVysledkov::NastavHodiny([t = kZaciatok]() mutable { return t = t.addSecs(7); });
+    okno::NastavHodinyHry([ms = qint64(0)]() mutable { return std::exchange(ms, ms + 7000); });
     // The same deals and the same computer in every run; the computer reseeds for each card,
     // so the tick moves on.
     rtl::NastavZdrojTikov([tik = quint32(0)]() mutable { return tik += 7919; });
@@ -118,6 +119,7 @@ void TestVysledkyOkna::init()
 void TestVysledkyOkna::cleanup()
 {
     TZapisVysledkov::NastavHodiny({});
+    okno::NastavHodinyHry({});
     okno::NastavPozorovatela({});
     TestOkna::cleanup();
 }
@@ -179,22 +181,22 @@ void TestVysledkyOkna::koniec_hry_data()
 {
     QTest::addColumn<QString>("priebeh");
     QTest::addColumn<QStringList>("riadky"); // a pattern of each line added
-    const QString d = QStringLiteral("2026-12-15T21:40:19Z\t");
+    const QString d = QStringLiteral("2026-12-15T21:40:12Z\t");
     QTest::newRow("won against the computer")
-        << "pc vyhraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0"};
+        << "pc vyhraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0"};
     QTest::newRow("lost against the computer")
-        << "pc prehraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t[01]\t(9|10)\t7\t[0-9]+\t[0-9]+"};
+        << "pc prehraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t[01]\t(9|10)\t7\t[0-9]+\t[0-9]+\t0"};
     QTest::newRow("two players, player 2 wins")
-        << "dvaja par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t2\t8\t7\t3\t8"};
+        << "dvaja par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t2\t8\t7\t3\t8\t0"};
     QTest::newRow("two players, a draw")
-        << "dvaja par par par par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t5\t5\t7\t6\t5"};
+        << "dvaja par par par par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t5\t5\t7\t6\t5\t0"};
     QTest::newRow("loaded, then finished: no time, no moves")
         << "pc par par uloz nova nahraj vyhraj"
-        << QStringList{"2026-12-15T21:40:..Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t-\t-\t-"};
+        << QStringList{"2026-12-15T21:40:..Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t-\t-\t-\t0"};
     QTest::newRow("two games played to the end, one after the other")
         << "dvaja vyhraj pc vyhraj"
-        << QStringList{d + "2\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0",
-                       "2026-12-15T21:40:33Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0"};
+        << QStringList{d + "2\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0",
+                       "2026-12-15T21:40:19Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0"};
     QTest::newRow("abandoned by Nová hra") << "pc par nepar nova" << QStringList();
     QTest::newRow("abandoned by a load") << "pc par uloz par nahraj" << QStringList();
     QTest::newRow("abandoned by closing") << "dvaja par nepar par zavri" << QStringList();
@@ -249,9 +251,14 @@ void TestVysledkyOkna::novy_rekord()
         stara.Tahy1 = predtym.section(u' ', 1, 1).toInt();
         ZapisSubor(vysledky::Hlavicka() + '\n' + vysledky::Riadok(stara) + '\n');
     }
-    auto* oznamy = okno_->findChild<TOznam*>(QStringLiteral("OznamVysledkov"));
+    auto* oznamy = okno_->findChild<TOznam*>();
     QVERIFY(oznamy);
-    QSignalSpy povedane(oznamy, &TOznam::Oznamene);
+    // The one notice object tells the game's every event too; only the bests count here.
+    QStringList povedane;
+    connect(oznamy, &TOznam::Oznamene, this, [&povedane](const QString& text) {
+        if (text.startsWith(QStringLiteral("Nový rekord")))
+            povedane << text;
+    });
     QStringList poradie;
     connect(okno_->findChild<TZapisVysledkov*>(), &TZapisVysledkov::NovyRekord, this,
             [&] { poradie = spravy_; });
@@ -263,7 +270,7 @@ void TestVysledkyOkna::novy_rekord()
         return;
     }
     QTRY_COMPARE(povedane.count(), 1);
-    QCOMPARE(povedane.front().front().toString(), oznam);
+    QCOMPARE(povedane.front(), oznam);
     // Told once the result box was done with.
     QCOMPARE(poradie, spravy_);
     auto* bublina = okno_->findChild<QLabel*>(QStringLiteral("BublinaRekordu"));

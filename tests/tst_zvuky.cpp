@@ -6,7 +6,9 @@
 #include "nastavenia.h"
 #include "pristupnost.h"
 #include "stav_hry.h"
+#include "ulozena_hra.h"
 #include "unit1.h"
+#include "vysledky.h"
 #include "zvuky.h"
 
 #include <QSettings>
@@ -147,33 +149,54 @@ void TestZvuky::lastThreeSecondsTick()
 void TestZvuky::endOfGame_data()
 {
     QTest::addColumn<int>("hraci");
-    QTest::addColumn<int>("skore1");
+    QTest::addColumn<int>("skore1"); // before player 1 takes the last pair
     QTest::addColumn<int>("skore2");
     QTest::addColumn<QString>("zvuk");
-    QTest::newRow("player 1 beats the computer") << 1 << 6 << 4 << "výhra";
-    QTest::newRow("the computer wins") << 1 << 4 << 6 << "prehra";
-    QTest::newRow("a draw with the computer") << 1 << 5 << 5 << "prehra";
-    QTest::newRow("player 1 wins a game of two") << 2 << 6 << 4 << "výhra";
-    QTest::newRow("player 2 wins a game of two") << 2 << 4 << 6 << "výhra";
-    QTest::newRow("a draw of two") << 2 << 5 << 5 << "prehra";
+    QTest::addColumn<QString>("sprava");
+    QTest::newRow("player 1 beats the computer") << 1 << 5 << 4 << "výhra" << "Vyhral Hráč 1 so skóre 6";
+    QTest::newRow("the computer wins") << 1 << 2 << 7 << "prehra" << "Vyhral Hráč 2 so skóre 7";
+    QTest::newRow("a draw with the computer") << 1 << 4 << 5 << "prehra" << "Remíza so skóre 5";
+    QTest::newRow("player 1 wins a game of two") << 2 << 5 << 4 << "výhra" << "Vyhral Hráč 1 so skóre 6";
+    QTest::newRow("player 2 wins a game of two") << 2 << 2 << 7 << "výhra" << "Vyhral Hráč 2 so skóre 7";
+    QTest::newRow("a draw of two") << 2 << 4 << 5 << "prehra" << "Remíza so skóre 5";
 }
 
-// The end as the events tell it: the scores by their pairs, the computer by its cards.
+// A saved game with one pair left, player 1 on turn, loaded through the load button: player 1
+// takes the last pair, and the end sounds, the result box and the results kept all say who
+// won. No card of the computer's turned in this run, so only the loaded mode can tell them.
 void TestZvuky::endOfGame()
 {
     QFETCH(int, hraci);
     QFETCH(int, skore1);
     QFETCH(int, skore2);
     QFETCH(QString, zvuk);
-    TUdalosti* u = okno_->Udalosti;
-    const TStrana druhy = hraci == 1 ? TStrana::Pocitac : TStrana::Hrac2;
-    emit u->HraZacala();
-    emit u->KartaOtocena(druhy, QPoint(0, 0), 0);
-    emit u->ParVyrovnany(TStrana::Hrac1, true, skore1);
-    emit u->ParVyrovnany(druhy, true, skore2);
+    QFETCH(QString, sprava);
+    QFile::remove(vysledky::Subor());
+    QByteArrayList r = Riadky(5);
+    r[1] = QByteArray::number(skore1);
+    r[2] = QByteArray::number(skore2);
+    r[3] = QByteArray::number(hraci);
+    for (int k = 0; k < 20; ++k)
+        if (k % 10 != 0)
+            r[RiadokId(k) + 1] = "TRUE";
+    const QString ulozena = priecinok_->Cesta(QStringLiteral("posledny-par.txt"));
+    Zapis(ulozena, r);
+    TFileDialog::SetNahrada([&](TFileDialog::Druh) { return std::optional<QString>(ulozena); });
+    okno_->ui.Button3->click();
+    QTRY_COMPARE(okno_->ui.Label6->text(), QString::number(skore2));
     Vyber();
-    emit u->HraSkoncila(QString());
-    QCOMPARE(Vyber(), QStringList{zvuk});
+    Klikni(Miesto(0, 0));
+    Klikni(Miesto(0, 2));
+    QCOMPARE(Vyber(), QStringList({"otočenie", "otočenie", zvuk}));
+    QCOMPARE(spravy_.value(spravy_.size() - 1), sprava);
+    const vysledky::TPrehlad prehlad = vysledky::Zhrn(vysledky::Citaj(vysledky::Subor()));
+    QCOMPARE(prehlad.Posledne.size(), size_t(1));
+    const vysledky::THra& hra = prehlad.Posledne.front().Hra;
+    QCOMPARE(hra.Hraci, hraci);
+    QCOMPARE(hra.Nahrana, true);
+    QCOMPARE(vysledky::Vysledok(hra), skore1 + 1 > skore2   ? vysledky::TVysledok::Vyhral1
+                                      : skore1 + 1 < skore2 ? vysledky::TVysledok::Vyhral2
+                                                            : vysledky::TVysledok::Remiza);
 }
 
 // The last pair, found by the real board, is heard once: as the end of the game.

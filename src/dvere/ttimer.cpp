@@ -2,8 +2,10 @@
 
 #include "brana.h"
 #include "pauza.h"
+#include "nahrada.h"
 #include "rtl.h"
 
+#include <QElapsedTimer>
 #include <QList>
 
 namespace {
@@ -13,7 +15,48 @@ QList<TTimer*>& Casovace()
     return casovace;
 }
 int zastavenia = 0;
+
+// The game clock: the time since the first reading, less the time the clocks stood still.
+struct THodiny {
+    QElapsedTimer odStartu;
+    qint64 stali = 0;        // ms stood still before the stop now in force
+    qint64 zastaveneOd = -1; // odStartu's reading at the stop in force; -1 while running
+};
+THodiny& Hodiny()
+{
+    static THodiny hodiny = [] {
+        THodiny h;
+        h.odStartu.start();
+        return h;
+    }();
+    return hodiny;
+}
+
+qint64 NaHodinach()
+{
+    const THodiny& h = Hodiny();
+    const qint64 teraz = h.zastaveneOd >= 0 ? h.zastaveneOd : h.odStartu.elapsed();
+    return teraz - h.stali;
+}
+
+TNahrada<qint64()>& HodinyHry()
+{
+    static TNahrada<qint64()> hodiny(NaHodinach);
+    return hodiny;
+}
 } // namespace
+
+namespace okno {
+qint64 CasNaHodinach()
+{
+    return HodinyHry()();
+}
+
+void NastavHodinyHry(std::function<qint64()> hodiny)
+{
+    HodinyHry().Nastav(std::move(hodiny));
+}
+} // namespace okno
 
 TTimer::TTimer(QObject* rodic) : QObject(rodic)
 {
@@ -87,14 +130,20 @@ void TTimer::Tik()
 
 TZastavenieCasu::TZastavenieCasu()
 {
-    if (zastavenia++ == 0)
-        for (TTimer* c : Casovace())
-            c->Zastav();
+    if (zastavenia++ > 0)
+        return;
+    Hodiny().zastaveneOd = Hodiny().odStartu.elapsed();
+    for (TTimer* c : Casovace())
+        c->Zastav();
 }
 
 TZastavenieCasu::~TZastavenieCasu()
 {
-    if (--zastavenia == 0)
-        for (TTimer* c : Casovace())
-            c->Pokracuj();
+    if (--zastavenia > 0)
+        return;
+    THodiny& h = Hodiny();
+    h.stali += h.odStartu.elapsed() - h.zastaveneOd;
+    h.zastaveneOd = -1;
+    for (TTimer* c : Casovace())
+        c->Pokracuj();
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class TTimer : public QObject {
     Q_OBJECT
 public:
@@ -43,3 +45,11 @@ public:
     TZastavenieCasu(const TZastavenieCasu&) = delete;
     TZastavenieCasu& operator=(const TZastavenieCasu&) = delete;
 };
+
+namespace okno {
+// The game clock in milliseconds: it runs as the move timers do and stands still with them
+// under a box, so the difference of two readings is a game's time on the clock.
+qint64 CasNaHodinach();
+// A test's own game clock; empty puts the real one back.
+void NastavHodinyHry(std::function<qint64()> hodiny);
+} // namespace okno

@@ -116,7 +116,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     new TVlastneFotky(*this, SlotySad());
     volby_ = new TVolbyHraca(*this, ui.RadioButton1, ui.ScrollBar1, nastavenia);
     PocitacSPamatou = new TPocitacSPamatou(Udalosti);
-    new TZapisVysledkov(this, Udalosti);
+    new TZapisVysledkov(this, Udalosti, oznam_);
     Chran([this] { FormCreate(); });
 }
 
@@ -225,6 +225,7 @@ void TForm1::FormCreate()
     // wide enough for 9 columns after the image is narrowed.
     Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada());
     SledujPlochu();
+    Udalosti->NastavSadu(SadyKariet().front().Pas, false);
     ui.Image4->SetWidth(500);
 }
 

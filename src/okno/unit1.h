@@ -114,6 +114,8 @@ private:
     void VyrovnajPar(TStrana strana);
     void UkazNaTahu(TStrana strana);
     void SledujPlochu();
+    void ZacniHru(bool nahrana);
+    TKoniecHry Koniec() const;
     bool TahPocitaca();
     bool TikTahu();
     qint32 SekundyNaHodinach() const;
@@ -134,6 +136,12 @@ private:
     TOznam* oznam_ = nullptr;
     TZvuky* zvuky_ = nullptr;
     TVolbyHraca* volby_ = nullptr;
+    // The game in play as it began, its moves so far, and the game clock at its first card
+    // (okno::CasNaHodinach; -1 before it).
+    TZaciatokHry hra_;
+    qint32 tahy1_ = 0;
+    qint32 tahy2_ = 0;
+    qint64 zaciatokMs_ = -1;
 };
 
 // The name to give Save for the file chosen in the save dialog: without one ending ".txt" in

@@ -108,10 +108,7 @@ void TForm1::Button1Click()
     canvas->Nahrad(std::move(naCisto));
     nova->Canvas = canvas;
     Plocha = std::move(nova);
-    SledujPlochu();
-    VolbyHry.PocitacSiPamata = volby_->PocitacSiPamata();
-    VolbyHry.CasNaTah = volby_->CasNaTah();
-    emit Udalosti->HraZacala();
+    ZacniHru(false);
 }
 
 void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int Y)

@@ -3,7 +3,6 @@
 // After a start-up whose pictures failed there is no board: nothing to save and nothing to load
 // into, so both commands do nothing until "Nová hra" has built one.
 #include "unit1.h"
-#include "volby_hraca.h"
 
 // Save adds ".txt" to whatever it is given, so the name chosen in the dialog loses one such
 // ending first: choosing a saved game listed under "Uložené hry (*.txt)" overwrites that very
@@ -45,8 +44,5 @@ void TForm1::Button3Click()
     Caption(ui.Label5, rtl::IntToStr(Skore1));
     Caption(ui.Label6, rtl::IntToStr(Skore2));
     UkazNaTahu(Strana(KtoHra));
-    Udalosti->NastavHru(Sorvik, Hraci == 1, true);
-    VolbyHry.PocitacSiPamata = volby_->PocitacSiPamata();
-    VolbyHry.CasNaTah = volby_->CasNaTah();
-    emit Udalosti->HraNahrana(Strana(KtoHra), Skore1, Skore2);
+    ZacniHru(true);
 }

@@ -2,6 +2,7 @@
 // settled. A human and the computer settle a pair alike but for four points, all decided in
 // VyrovnajPar.
 #include "unit1.h"
+#include "volby_hraca.h"
 
 #include <array>
 
@@ -29,9 +30,6 @@ std::optional<TNarocnost> Narocnost(qint32 uroven)
 // once after, so the side keeps the turn; a mismatch toggles it once.
 void TForm1::VyrovnajPar(TStrana strana)
 {
-    // The events name the side on turn, whose score the pair counts for: in a game of two the
-    // computer plays a timed-out move for player 2.
-    const TStrana kto = Strana(KtoHra);
     const bool pocitac = strana == TStrana::Pocitac;
     // A human's move runs against the clock, which stops once the pair is compared; the
     // computer's turn starts with the clock off and leaves it alone.
@@ -45,6 +43,7 @@ void TForm1::VyrovnajPar(TStrana strana)
     qint32& skore = strana == TStrana::Hrac1 ? Skore1 : Skore2;
     QLabel* label = strana == TStrana::Hrac1 ? ui.Label5 : ui.Label6;
     const bool zhoda = Plocha->RovnajuSa();
+    ++(strana == TStrana::Hrac1 ? tahy1_ : tahy2_);
     if (zhoda) {
         skore = rtl::PlusJeden(skore);
         Caption(label, rtl::IntToStr(skore));
@@ -53,10 +52,11 @@ void TForm1::VyrovnajPar(TStrana strana)
         if (pocitac || !Plocha->KoniecHry())
             KtoHra = !KtoHra;
     }
-    emit Udalosti->ParVyrovnany(kto, zhoda, skore);
-    if (zhoda && Plocha->KoniecHry())
-        emit Udalosti->HraSkoncila(VysledokHry());
+    const bool posledny = zhoda && Plocha->KoniecHry();
     ui.Image4->repaint();
+    emit Udalosti->ParVyrovnany(strana, zhoda, skore, posledny);
+    if (posledny)
+        emit Udalosti->HraSkoncila(Koniec());
     okno::Pauza(pocitac ? kPauzaPocitaca : Cas);
     Plocha->OtocSpat();
     if (!Plocha->KoniecHry())
@@ -73,13 +73,50 @@ void TForm1::UkazNaTahu(TStrana strana)
     emit Udalosti->TahPresiel(strana);
 }
 
-// Every card the board turns face up is told as it turns: a player's press or key, or the
-// computer's choice.
+// Every card the board turns face up is told as it turns, as turned by the side "Na ťahu je"
+// names: a player's press or key, or the computer's choice, also in a move a time-out handed it.
 void TForm1::SledujPlochu()
 {
-    // Sorvik is empty only for the start-up preview, which shows the first set.
-    Udalosti->NastavHru(Sorvik.isEmpty() ? SadyKariet().front().Pas : Sorvik, Hraci == 1, !Sorvik.isEmpty());
     Plocha->PriOtoceni = [this](qint32 x, qint32 y) {
-        emit Udalosti->KartaOtocena(Strana(KtoHra), QPoint(x, y), Plocha->Karta(x, y).Oznacenie);
+        if (zaciatokMs_ < 0)
+            zaciatokMs_ = okno::CasNaHodinach();
+        emit Udalosti->KartaOtocena(naTahu_, QPoint(x, y), Plocha->Karta(x, y).Oznacenie);
     };
+}
+
+// The one place a game in play begins for the listeners: dealt (`nahrana` false) or loaded,
+// once the game values hold it. It takes the player's choices as the menus hold them now.
+void TForm1::ZacniHru(bool nahrana)
+{
+    VolbyHry.PocitacSiPamata = volby_->PocitacSiPamata();
+    VolbyHry.CasNaTah = volby_->CasNaTah();
+    hra_ = TZaciatokHry{};
+    hra_.Nahrana = nahrana;
+    hra_.Super = Hraci == 2 ? TSuper::Hrac2 : VolbyHry.PocitacSiPamata ? TSuper::PocitacSPamatou : TSuper::Pocitac;
+    hra_.Uroven = Plocha->Uroven;
+    hra_.Sirka = Plocha->Sirka;
+    hra_.Sada = Sorvik;
+    hra_.NaTahu = Strana(KtoHra);
+    hra_.Skore1 = Skore1;
+    hra_.Skore2 = Skore2;
+    tahy1_ = tahy2_ = 0;
+    zaciatokMs_ = -1;
+    SledujPlochu();
+    Udalosti->NastavSadu(Sorvik, true);
+    emit Udalosti->HraZacala(hra_);
+}
+
+TKoniecHry TForm1::Koniec() const
+{
+    TKoniecHry koniec;
+    koniec.Hra = hra_;
+    koniec.Skore1 = Skore1;
+    koniec.Skore2 = Skore2;
+    koniec.Vysledok = VysledokHry();
+    if (!hra_.Nahrana) {
+        koniec.Ms = zaciatokMs_ < 0 ? 0 : okno::CasNaHodinach() - zaciatokMs_;
+        koniec.Tahy1 = tahy1_;
+        koniec.Tahy2 = tahy2_;
+    }
+    return koniec;
 }

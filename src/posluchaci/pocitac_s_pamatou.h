@@ -19,8 +19,5 @@ public:
     const TPamat& Pamat() const { return pamat_; }
 
 private:
-    void Zacni();
-
-    TUdalosti* udalosti_ = nullptr;
     TPamat pamat_;
 };

@@ -1,6 +1,5 @@
 #include "pristupnost.h"
 
-#include "hraunit.h"
 #include "rtl.h"
 #include "udalosti.h"
 
@@ -11,10 +10,10 @@
 namespace {
 // A card as it turns: a player hears the face of the card they turned; the computer's card is
 // told with its place, so that a player can remember it as a sighted player would.
-QString OtocenaKarta(const TUdalosti& hra, TStrana strana, QPoint bunka, qint32 oznacenie)
+QString OtocenaKarta(const TUdalosti& hra, TStrana kto, QPoint bunka, qint32 oznacenie)
 {
     const QString tvar = hra.MenoTvare(oznacenie);
-    if (strana != TStrana::Pocitac)
+    if (kto != TStrana::Pocitac)
         return tvar;
     return QStringLiteral("Počítač otočil: %1, riadok %2, stĺpec %3")
         .arg(tvar)
@@ -22,12 +21,12 @@ QString OtocenaKarta(const TUdalosti& hra, TStrana strana, QPoint bunka, qint32 
         .arg(bunka.x() + 1);
 }
 
-QString VyrovnanyPar(const TUdalosti& hra, TStrana strana, bool zhoda, qint32 skore)
+QString VyrovnanyPar(TStrana kto, bool zhoda, qint32 skore, bool posledny)
 {
     if (!zhoda)
         return QStringLiteral("Nie je to pár.");
-    QString text = Meno(strana) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
-    if (hra.Plocha() && hra.Plocha()->KoniecHry())
+    QString text = Meno(kto) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
+    if (posledny)
         text += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
     return text;
 }
@@ -40,27 +39,20 @@ void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
         if (oznam->window()->isVisible())
             oznam->Oznam(text);
     };
-    // The side last told on turn: a move that a time-out hands to the computer in a game of
-    // two is the computer's to the ear, though the game counts it as player 2's.
-    const auto naTahu = std::make_shared<TStrana>(TStrana::Hrac1);
-    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz, naTahu](TStrana strana, QPoint bunka, qint32 k) {
-        povedz(OtocenaKarta(*hra, *naTahu == TStrana::Pocitac ? *naTahu : strana, bunka, k));
+    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz](TStrana kto, QPoint bunka, qint32 k) {
+        povedz(OtocenaKarta(*hra, kto, bunka, k));
     });
-    QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [hra, povedz](TStrana strana, bool zhoda, qint32 skore) {
-        povedz(VyrovnanyPar(*hra, strana, zhoda, skore));
+    QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [povedz](TStrana kto, bool zhoda, qint32 skore, bool posledny) {
+        povedz(VyrovnanyPar(kto, zhoda, skore, posledny));
     });
-    QObject::connect(hra, &TUdalosti::TahPresiel, oznam, [povedz, naTahu](TStrana strana) {
-        *naTahu = strana;
-        povedz(QStringLiteral("Na ťahu je ") + Meno(strana));
-    });
+    QObject::connect(hra, &TUdalosti::TahPresiel, oznam,
+                     [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
     QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
                      [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
-    QObject::connect(hra, &TUdalosti::HraZacala, oznam, [povedz, naTahu] {
-        *naTahu = TStrana::Hrac1;
-        povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1));
-    });
-    QObject::connect(hra, &TUdalosti::HraNahrana, oznam, [povedz, naTahu](TStrana strana, qint32 skore1, qint32 skore2) {
-        *naTahu = strana;
-        povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(skore1).arg(skore2).arg(Meno(strana)));
+    QObject::connect(hra, &TUdalosti::HraZacala, oznam, [povedz](const TZaciatokHry& h) {
+        if (h.Nahrana)
+            povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(h.Skore1).arg(h.Skore2).arg(Meno(h.NaTahu)));
+        else
+            povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1));
     });
 }

@@ -1,7 +1,6 @@
 #include "vysledky_zapis.h"
 
 #include "brana.h"
-#include "hraunit.h"
 #include "pristupnost.h"
 #include "vysledky.h"
 
@@ -22,25 +21,11 @@ QDateTime Teraz()
 {
     return Hodiny() ? Hodiny()() : QDateTime::currentDateTimeUtc();
 }
-
-int Strana(TStrana strana)
-{
-    return strana == TStrana::Hrac1 ? 0 : 1;
-}
 } // namespace
 
-TZapisVysledkov::TZapisVysledkov(QWidget* okno, const TUdalosti* hra)
-    : QObject(okno), okno_(okno), hra_(hra), oznam_(new TOznam(okno))
+TZapisVysledkov::TZapisVysledkov(QWidget* okno, const TUdalosti* hra, TOznam* oznam)
+    : QObject(okno), okno_(okno), oznam_(oznam)
 {
-    oznam_->setObjectName(QStringLiteral("OznamVysledkov"));
-    connect(hra, &TUdalosti::HraZacala, this, [this] { Zacala(false); });
-    connect(hra, &TUdalosti::HraNahrana, this, [this](TStrana, qint32 skore1, qint32 skore2) {
-        Zacala(true);
-        skore_[0] = skore1;
-        skore_[1] = skore2;
-    });
-    connect(hra, &TUdalosti::KartaOtocena, this, &TZapisVysledkov::Karta);
-    connect(hra, &TUdalosti::ParVyrovnany, this, &TZapisVysledkov::Par);
     connect(hra, &TUdalosti::HraSkoncila, this, &TZapisVysledkov::Skoncila);
 }
 
@@ -49,47 +34,22 @@ void TZapisVysledkov::NastavHodiny(std::function<QDateTime()> hodiny)
     Hodiny() = std::move(hodiny);
 }
 
-void TZapisVysledkov::Zacala(bool nahrana)
+void TZapisVysledkov::Skoncila(const TKoniecHry& koniec)
 {
-    nezapisana_ = true;
-    nahrana_ = nahrana;
-    prvaKarta_ = QDateTime();
-    tahy_[0] = tahy_[1] = 0;
-    skore_[0] = skore_[1] = 0;
-}
-
-void TZapisVysledkov::Karta()
-{
-    if (!prvaKarta_.isValid())
-        prvaKarta_ = Teraz();
-}
-
-// A move is two cards turned, and ends when they are compared.
-void TZapisVysledkov::Par(TStrana strana, bool, qint32 skore)
-{
-    ++tahy_[Strana(strana)];
-    skore_[Strana(strana)] = skore;
-}
-
-void TZapisVysledkov::Skoncila()
-{
-    const TPlocha* plocha = hra_->Plocha();
-    if (!nezapisana_ || !plocha)
-        return;
-    nezapisana_ = false;
     vysledky::THra hra;
     hra.Datum = Teraz();
-    hra.Hraci = hra_->ProtiPocitacu() ? 1 : 2;
-    hra.Uroven = plocha->Uroven;
-    hra.Sirka = plocha->Sirka;
-    hra.Sada = hra_->Sada();
-    hra.Skore1 = skore_[0];
-    hra.Skore2 = skore_[1];
-    hra.Nahrana = nahrana_;
-    if (!nahrana_) {
-        hra.Sekundy = prvaKarta_.isValid() ? qMax<qint64>(0, prvaKarta_.secsTo(hra.Datum)) : 0;
-        hra.Tahy1 = tahy_[0];
-        hra.Tahy2 = tahy_[1];
+    hra.Hraci = koniec.Hra.Super == TSuper::Hrac2 ? 2 : 1;
+    hra.Pamata = koniec.Hra.Super == TSuper::PocitacSPamatou;
+    hra.Uroven = koniec.Hra.Uroven;
+    hra.Sirka = koniec.Hra.Sirka;
+    hra.Sada = koniec.Hra.Sada;
+    hra.Skore1 = koniec.Skore1;
+    hra.Skore2 = koniec.Skore2;
+    hra.Nahrana = koniec.Hra.Nahrana;
+    if (!hra.Nahrana) {
+        hra.Sekundy = qint32(qMin<qint64>(koniec.Ms / 1000, INT32_MAX));
+        hra.Tahy1 = koniec.Tahy1;
+        hra.Tahy2 = koniec.Tahy2;
     }
     const QString subor = vysledky::Subor();
     const auto pred = vysledky::SkupinaHry(vysledky::Zhrn(vysledky::Citaj(subor)), hra);

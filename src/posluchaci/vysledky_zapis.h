@@ -1,7 +1,7 @@
 // Keeps the result of every game that ends with all pairs found (the file of vysledky.h), and
 // tells the player when it beat a best, once the result box is closed: a screen reader hears a
 // notice, a sighted player sees the same line for a while over the board, whose layout does not
-// change. It learns of the game only from TUdalosti.
+// change. It learns of the game only from TUdalosti: each finished game is told whole.
 #pragma once
 
 #include "udalosti.h"
@@ -19,9 +19,10 @@ class TOznam;
 class TZapisVysledkov : public QObject {
     Q_OBJECT
 public:
-    TZapisVysledkov(QWidget* okno, const TUdalosti* hra);
+    // Tells of a new best through `oznam` and over `okno`.
+    TZapisVysledkov(QWidget* okno, const TUdalosti* hra, TOznam* oznam);
 
-    // The clock that dates a game and times it; a test sets its own, null puts the real one back.
+    // The clock that dates a game; a test sets its own, null puts the real one back.
     static void NastavHodiny(std::function<QDateTime()> hodiny);
 
 signals:
@@ -29,22 +30,11 @@ signals:
     void NovyRekord(const QString& text);
 
 private:
-    void Zacala(bool nahrana);
-    void Karta();
-    void Par(TStrana strana, bool zhoda, qint32 skore);
-    void Skoncila();
+    void Skoncila(const TKoniecHry& koniec);
     void Ohlas(const QString& text);
 
     QWidget* okno_ = nullptr;
-    const TUdalosti* hra_ = nullptr;
     TOznam* oznam_ = nullptr;
     QLabel* bublina_ = nullptr; // made when first needed, with its timer
     QTimer* skryBublinu_ = nullptr;
-    // The game in play has not been recorded yet; the board of the start-up counts too.
-    bool nezapisana_ = true;
-    bool nahrana_ = false;
-    QDateTime prvaKarta_;
-    // Player 1's, then the other side's.
-    qint32 tahy_[2] = {0, 0};
-    qint32 skore_[2] = {0, 0};
 };

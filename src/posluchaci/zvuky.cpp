@@ -1,6 +1,5 @@
 #include "zvuky.h"
 
-#include "hraunit.h"
 #include "nastavenia.h"
 #include "udalosti.h"
 
@@ -54,7 +53,6 @@ void TZvuky::Prepni()
     if (vypnute_)
         vystup_->Zastav();
     UlozZvukyVypnute(vypnute_);
-    emit Prepnute(vypnute_);
 }
 
 void TZvuky::Hraj(TZvuk zvuk)
@@ -63,26 +61,21 @@ void TZvuky::Hraj(TZvuk zvuk)
         vystup_->Hraj(zvuk);
 }
 
-// Player 1's win, or player 2's in a game of two, is the win; a game the computer has won or
+// Player 1's win, or player 2's in a game of two, is the win; a game a computer has won or
 // drawn, and a drawn game of two, end with the other sound.
-TZvuk TZvuky::Koniec() const
+TZvuk ZvukKonca(const TKoniecHry& koniec)
 {
-    if (skore1_ > skore2_ || (skore2_ > skore1_ && !protiPocitacu_))
+    if (koniec.Skore1 > koniec.Skore2 || (koniec.Skore2 > koniec.Skore1 && koniec.Hra.Super == TSuper::Hrac2))
         return TZvuk::Vyhra;
     return TZvuk::Prehra;
 }
 
 void TZvuky::Pripoj(const TUdalosti* hra)
 {
-    connect(hra, &TUdalosti::KartaOtocena, this, [this](TStrana strana, QPoint, qint32) {
-        protiPocitacu_ = protiPocitacu_ || strana == TStrana::Pocitac;
-        Hraj(TZvuk::Otocenie);
-    });
+    connect(hra, &TUdalosti::KartaOtocena, this, [this] { Hraj(TZvuk::Otocenie); });
     // The last pair is heard as the end of the game, sent right after it, which begins as a
     // found pair does: two sounds at once would blur both.
-    connect(hra, &TUdalosti::ParVyrovnany, this, [this, hra](TStrana strana, bool zhoda, qint32 skore) {
-        (strana == TStrana::Hrac1 ? skore1_ : skore2_) = skore;
-        const bool posledny = zhoda && hra->Plocha() && hra->Plocha()->KoniecHry();
+    connect(hra, &TUdalosti::ParVyrovnany, this, [this](TStrana, bool zhoda, qint32, bool posledny) {
         if (!posledny)
             Hraj(zhoda ? TZvuk::Par : TZvuk::Nepar);
     });
@@ -91,14 +84,5 @@ void TZvuky::Pripoj(const TUdalosti* hra)
             Hraj(TZvuk::Tik);
     });
     connect(hra, &TUdalosti::CasVyprsal, this, [this] { Hraj(TZvuk::CasVyprsal); });
-    connect(hra, &TUdalosti::HraSkoncila, this, [this] { Hraj(Koniec()); });
-    connect(hra, &TUdalosti::HraZacala, this, [this] {
-        skore1_ = skore2_ = 0;
-        protiPocitacu_ = false;
-    });
-    connect(hra, &TUdalosti::HraNahrana, this, [this](TStrana naTahu, qint32 skore1, qint32 skore2) {
-        skore1_ = skore1;
-        skore2_ = skore2;
-        protiPocitacu_ = naTahu == TStrana::Pocitac;
-    });
+    connect(hra, &TUdalosti::HraSkoncila, this, [this](const TKoniecHry& koniec) { Hraj(ZvukKonca(koniec)); });
 }

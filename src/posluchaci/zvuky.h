@@ -45,23 +45,18 @@ public:
     void Prepni();
     void NastavVystup(std::unique_ptr<TVystupZvuku> vystup);
 
-signals:
-    void Prepnute(bool vypnute);
-
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void Pripoj(const TUdalosti* hra);
     void Hraj(TZvuk zvuk);
-    TZvuk Koniec() const;
 
     std::unique_ptr<TVystupZvuku> vystup_;
     bool vypnute_ = false;
     bool pripraveny_ = false;
-    // The scores as the events give them, and whether the computer plays in this game: a game
-    // it has lost, won or drawn ends with another sound than one player 1 or 2 has won.
-    qint32 skore1_ = 0;
-    qint32 skore2_ = 0;
-    bool protiPocitacu_ = false;
 };
+
+struct TKoniecHry;
+// The sound a finished game ends with.
+TZvuk ZvukKonca(const TKoniecHry& koniec);

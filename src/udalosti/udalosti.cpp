@@ -23,10 +23,9 @@ QString TUdalosti::MenoTvare(qint32 id) const
     return ::MenoTvare(sada_, id);
 }
 
-void TUdalosti::NastavHru(const QString& sada, bool protiPocitacu, bool hra)
+void TUdalosti::NastavSadu(const QString& sada, bool hra)
 {
     sada_ = sada;
-    protiPocitacu_ = protiPocitacu;
     mena_.reset();
     if (hra)
         mena_ = MenaTvari(sada_, plocha_ ? 2 * plocha_->Sirka : 0);

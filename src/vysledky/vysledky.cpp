@@ -65,20 +65,20 @@ QByteArray CisloAleboNic(bool nic, qint32 n)
     return nic ? QByteArray(kBezHodnoty) : QByteArray::number(n);
 }
 
-// The fields of a line; fewer than kPoli means it is no game. Fields past them are a later
-// version's and are left unread.
-std::array<QByteArrayView, kPoli> Polia(QByteArrayView riadok, bool& uplne)
+// The ten fields every line has, then the opponent's, empty on a line written before it; fewer
+// than ten means it is no game. Fields past them are a later version's and are left unread.
+std::array<QByteArrayView, kPoli + 1> Polia(QByteArrayView riadok, bool& uplne)
 {
-    std::array<QByteArrayView, kPoli> polia;
+    std::array<QByteArrayView, kPoli + 1> polia;
     qsizetype od = 0;
-    for (int i = 0; i < kPoli; ++i) {
+    for (int i = 0; i <= kPoli; ++i) {
         qsizetype tab = riadok.indexOf('\t', od);
         if (tab < 0)
             tab = riadok.size();
         polia[size_t(i)] = riadok.sliced(od, tab - od);
         od = tab + 1;
-        if (od > riadok.size() && i + 1 < kPoli) {
-            uplne = false;
+        if (od > riadok.size()) {
+            uplne = i + 1 >= kPoli;
             return polia;
         }
     }
@@ -130,8 +130,11 @@ std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
     const auto sirka = Cislo(p[3]);
     const auto skore1 = Cislo(p[5], true);
     const auto skore2 = Cislo(p[6], true);
-    if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2)
+    const auto pamata = p[kPoli].isEmpty() ? std::optional<qint32>(0) : Cislo(p[kPoli]);
+    if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2
+        || !pamata || *pamata > 1)
         return std::nullopt;
+    h.Pamata = *hraci == 1 && *pamata == 1;
     h.Nahrana = p[7] == kBezHodnoty;
     if (h.Nahrana != (p[8] == kBezHodnoty) || h.Nahrana != (p[9] == kBezHodnoty))
         return std::nullopt;
@@ -155,8 +158,8 @@ std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
     return h;
 }
 
-using TKluc = std::tuple<qint32, qint32, qint32>;
-TKluc Kluc(const THra& h) { return {h.Hraci, h.Uroven, h.Sirka}; }
+using TKluc = std::tuple<qint32, bool, qint32, qint32>;
+TKluc Kluc(const THra& h) { return {h.Hraci, h.Pamata, h.Uroven, h.Sirka}; }
 } // namespace
 
 QByteArray Hlavicka()
@@ -192,6 +195,7 @@ QByteArray Riadok(const THra& h)
         CisloAleboNic(h.Nahrana, h.Sekundy),
         CisloAleboNic(h.Nahrana, h.Tahy1),
         CisloAleboNic(h.Nahrana, h.Tahy2),
+        QByteArray::number(int(h.Hraci == 1 && h.Pamata)),
     };
     return polia.join('\t');
 }
@@ -233,7 +237,7 @@ TPrehlad Zhrn(const QByteArray& obsah)
         if (!hra)
             continue;
         TSkupina& skupina = skupiny[Kluc(*hra)];
-        std::tie(skupina.Hraci, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
+        std::tie(skupina.Hraci, skupina.Pamata, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
         posledne.push_front({riadok, NovyRekord(skupina, *hra)});
         if (posledne.size() > size_t(kPoslednych))
             posledne.pop_back();
@@ -250,10 +254,10 @@ TPrehlad Zhrn(const QByteArray& obsah)
 TSkupina SkupinaHry(const TPrehlad& prehlad, const THra& hra)
 {
     for (const TSkupina& s : prehlad.Skupiny)
-        if (Kluc(hra) == TKluc{s.Hraci, s.Uroven, s.Sirka})
+        if (Kluc(hra) == TKluc{s.Hraci, s.Pamata, s.Uroven, s.Sirka})
             return s;
     TSkupina nova;
-    std::tie(nova.Hraci, nova.Uroven, nova.Sirka) = Kluc(hra);
+    std::tie(nova.Hraci, nova.Pamata, nova.Uroven, nova.Sirka) = Kluc(hra);
     return nova;
 }
 

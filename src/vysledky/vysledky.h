@@ -12,13 +12,18 @@
 //   score 1, score 2                     pairs of player 1, and of player 2 or the computer
 //   seconds                              from the first card turned to the last pair
 //   moves 1, moves 2                     two cards turned by player 1, by the other side
+//   then one more field, which lines written before it lack:
+//   0 or 1                               1 for the computer that remembers the cards it has
+//                                        seen; 0 for the computer of the rules and for two players
 // A game loaded from a file has "-" for its seconds and both its moves: what happened before
 // the save is unknown. Who won follows from the scores, as the result box tells it.
 //
 // Lines are only ever added, each by one write under a lock, so a file is at every moment its
 // earlier lines whole plus at most one torn last line; a line that does not read as a game
-// is skipped and the lines around it still count. A later version keeps these ten fields
-// first and may add more after them: this one reads such a file but never writes to it.
+// is skipped and the lines around it still count. A later version keeps these eleven
+// fields first and may add more after them; a version that reads only the first ten takes
+// every game against a computer as one against the computer of the rules. A file whose first
+// line names a later version is read but never written to.
 #pragma once
 
 #include <QByteArray>
@@ -40,6 +45,7 @@ int Verzia(QByteArrayView prvyRiadok);
 struct THra {
     QDateTime Datum; // UTC
     qint32 Hraci = 1;
+    bool Pamata = false; // against the remembering computer
     qint32 Uroven = 0;
     qint32 Sirka = 0;
     QString Sada;
@@ -58,9 +64,10 @@ TVysledok Vysledok(const THra& hra);
 QByteArray Riadok(const THra& hra);
 std::optional<THra> Precitaj(QByteArrayView riadok);
 
-// The games of one mode, level and size.
+// The games of one mode, opponent, level and size.
 struct TSkupina {
     qint32 Hraci = 1;
+    bool Pamata = false;
     qint32 Uroven = 0;
     qint32 Sirka = 0;
     qint32 Hry = 0;
@@ -88,7 +95,7 @@ struct TPosledna {
 };
 
 struct TPrehlad {
-    std::vector<TSkupina> Skupiny;   // by mode, level and size
+    std::vector<TSkupina> Skupiny;   // by mode, opponent, level and size
     std::vector<TPosledna> Posledne; // the last ten games, newest first
     qint64 Hier = 0;
     // The file is of a later version: read as far as this one knows it, never written.
