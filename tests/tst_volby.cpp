@@ -190,11 +190,11 @@ void TestVolby::choicesCountFromTheNextGame()
     NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
     Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::BezLimitu));
     Zvol("RadioButton1", kPamata);
-    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::PodlaUrovne);
-    QVERIFY(!okno_->VolbyHry.PocitacSiPamata);
+    QCOMPARE(okno_->NastaveniaHry.CasNaTah, TCasNaTah::PodlaUrovne);
+    QVERIFY(!okno_->NastaveniaHry.PocitacSiPamata);
     NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
-    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::BezLimitu);
-    QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+    QCOMPARE(okno_->NastaveniaHry.CasNaTah, TCasNaTah::BezLimitu);
+    QVERIFY(okno_->NastaveniaHry.PocitacSiPamata);
 }
 
 void TestVolby::menusOpenFromMouseAndKeys_data()
@@ -282,7 +282,7 @@ void TestVolby::rememberingComputerTakesWhatItSaw()
     const int hier = 20;
     for (int hra = 0; hra < hier; ++hra) {
         NovaHra(okno_->ui.RadioButton1, 3, nullptr, okno_->ui.RadioButton6);
-        QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+        QVERIFY(okno_->NastaveniaHry.PocitacSiPamata);
         for (auto& riadok : Plocha->Karty)
             for (TZaznam& b : riadok)
                 b.Najdene = b.Oznacenie > 1;
@@ -325,8 +325,8 @@ void TestVolby::loadStartsAnEmptyMemoryAndTakesTheChoices()
     TFileDialog::SetNahrada([&](TFileDialog::Druh) { return std::optional<QString>(ulozena + QStringLiteral(".txt")); });
     okno_->Button3Click();
     QCOMPARE(okno_->PocitacSPamatou->Pamat().Pocet(), 0);
-    QCOMPARE(okno_->VolbyHry.CasNaTah, TCasNaTah::Dvojnasobny);
-    QVERIFY(okno_->VolbyHry.PocitacSiPamata);
+    QCOMPARE(okno_->NastaveniaHry.CasNaTah, TCasNaTah::Dvojnasobny);
+    QVERIFY(okno_->NastaveniaHry.PocitacSiPamata);
     okno_->Button2Click();
     QFile znova(ulozena + QStringLiteral(".txt"));
     QVERIFY(znova.open(QIODevice::ReadOnly));

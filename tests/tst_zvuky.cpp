@@ -5,7 +5,7 @@
 #include "fixtures_okno.h"
 #include "nastavenia.h"
 #include "pristupnost.h"
-#include "stav_hry.h"
+#include "veta_stavu.h"
 #include "ulozena_hra.h"
 #include "unit1.h"
 #include "vysledky.h"
@@ -287,7 +287,7 @@ void TestZvuky::stateText()
     QFETCH(int, limit);
     QFETCH(int, pary);
     QFETCH(QString, text);
-    QCOMPARE(PopisStavu({3, 2, TStrana::Pocitac, sekundy, limit, pary}), text);
+    QCOMPARE(VetaStavu({3, 2, TStrana::Pocitac, sekundy, limit, pary}), text);
 }
 
 QTEST_MAIN(TestZvuky)

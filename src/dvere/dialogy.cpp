@@ -1,5 +1,6 @@
 #include "dialogy.h"
 #include "dvere.h"
+#include "nahrada.h"
 #include "priecinok.h"
 #include "ttimer.h"
 
@@ -13,26 +14,10 @@
 #include <new>
 
 namespace {
-std::function<void(const QString&)>& NahradaSpravy()
-{
-    static std::function<void(const QString&)> f;
-    return f;
-}
-std::function<bool(const QString&)>& NahradaOtazky()
-{
-    static std::function<bool(const QString&)> f;
-    return f;
-}
-std::function<void(const QString&)>& NahradaChyby()
-{
-    static std::function<void(const QString&)> f;
-    return f;
-}
-TFileDialog::Nahrada& NahradaDialogu()
-{
-    static TFileDialog::Nahrada f;
-    return f;
-}
+TNahrada<void(const QString&)> nahradaSpravy;
+TNahrada<bool(const QString&)> nahradaOtazky;
+TNahrada<void(const QString&)> nahradaChyby;
+TNahrada<std::optional<QString>(TFileDialog::Druh)> nahradaDialogu;
 QWidget* HlavneOkno()
 {
     return QApplication::activeWindow();
@@ -47,11 +32,8 @@ QString& PoslednyPriecinok()
 
 void ShowMessage(const QString& text)
 {
-    const okno::Dvere dvere;
-    if (const auto& f = NahradaSpravy()) {
-        f(text);
-        return;
-    }
+    if (nahradaSpravy)
+        return okno::ZaDvermi([&text] { nahradaSpravy(text); });
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, HlavneOkno());
     // Texts may quote a file; markup in them is shown as it stands, never rendered or fetched.
@@ -61,14 +43,13 @@ void ShowMessage(const QString& text)
 
 void SetShowMessage(std::function<void(const QString&)> nahrada)
 {
-    NahradaSpravy() = std::move(nahrada);
+    nahradaSpravy.Nastav(std::move(nahrada));
 }
 
 bool Otazka(const QString& text, const QString& ano, const QString& nie)
 {
-    const okno::Dvere dvere;
-    if (const auto& f = NahradaOtazky())
-        return f(text);
+    if (nahradaOtazky)
+        return okno::ZaDvermi([&text] { return nahradaOtazky(text); });
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, HlavneOkno());
     box.setTextFormat(Qt::PlainText);
@@ -81,15 +62,14 @@ bool Otazka(const QString& text, const QString& ano, const QString& nie)
 
 void SetOtazka(std::function<bool(const QString&)> nahrada)
 {
-    NahradaOtazky() = std::move(nahrada);
+    nahradaOtazky.Nastav(std::move(nahrada));
 }
 
 bool TFileDialog::Execute(QWidget* rodic)
 {
-    const okno::Dvere dvere;
     std::optional<QString> meno;
-    if (const auto& f = NahradaDialogu()) {
-        meno = f(druh_);
+    if (nahradaDialogu) {
+        meno = okno::ZaDvermi([this] { return nahradaDialogu(druh_); });
     } else {
         QFileDialog dialog(rodic);
         dialog.setAcceptMode(druh_ == Druh::Ulozit ? QFileDialog::AcceptSave
@@ -114,7 +94,7 @@ bool TFileDialog::Execute(QWidget* rodic)
 
 void TFileDialog::SetNahrada(Nahrada nahrada)
 {
-    NahradaDialogu() = std::move(nahrada);
+    nahradaDialogu.Nastav(std::move(nahrada));
 }
 
 QString TextChyby(const QString& sprava)
@@ -128,11 +108,8 @@ QString TextChyby(const QString& sprava)
 
 void ChybovaSprava(const QString& sprava)
 {
-    const okno::Dvere dvere;
-    if (const auto& f = NahradaChyby()) {
-        f(sprava);
-        return;
-    }
+    if (nahradaChyby)
+        return okno::ZaDvermi([&sprava] { nahradaChyby(sprava); });
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), TextChyby(sprava),
                     QMessageBox::Ok | QMessageBox::Cancel, HlavneOkno());
     box.setTextFormat(Qt::PlainText);
@@ -152,7 +129,7 @@ void ChybovaSprava(const QString& sprava)
 
 void SetChybovaSprava(std::function<void(const QString&)> nahrada)
 {
-    NahradaChyby() = std::move(nahrada);
+    nahradaChyby.Nastav(std::move(nahrada));
 }
 
 void OhlasZachytenu()

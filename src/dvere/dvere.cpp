@@ -1,5 +1,7 @@
 #include "dvere.h"
 
+#include "nahrada.h"
+
 #include <QDialog>
 #include <QMenu>
 #include <QTimer>
@@ -9,22 +11,17 @@
 namespace okno {
 
 namespace {
-std::function<void(QWidget*)>& Pozorovatel()
-{
-    static std::function<void(QWidget*)> f;
-    return f;
-}
+TNahrada<void(QWidget*)> pozorovatel;
 } // namespace
 
 int Otvor(QDialog& dialog)
 {
-    const Dvere dvere;
-    if (Pozorovatel())
+    if (pozorovatel)
         QTimer::singleShot(0, &dialog, [&dialog] {
-            if (const auto& f = Pozorovatel())
-                f(&dialog);
+            if (pozorovatel)
+                pozorovatel(&dialog);
         });
-    return dialog.exec();
+    return ZaDvermi([&dialog] { return dialog.exec(); });
 }
 
 void Otvor(QMenu& ponuka, QPoint kde)
@@ -32,13 +29,13 @@ void Otvor(QMenu& ponuka, QPoint kde)
     auto dvere = std::make_shared<std::unique_ptr<Dvere>>(std::make_unique<Dvere>());
     QObject::connect(&ponuka, &QMenu::aboutToHide, &ponuka, [dvere] { dvere->reset(); });
     ponuka.popup(kde);
-    if (const auto& f = Pozorovatel())
-        f(&ponuka);
+    if (pozorovatel)
+        pozorovatel(&ponuka);
 }
 
 void NastavPozorovatela(std::function<void(QWidget*)> pozorovatel)
 {
-    Pozorovatel() = std::move(pozorovatel);
+    okno::pozorovatel.Nastav(std::move(pozorovatel));
 }
 
 } // namespace okno

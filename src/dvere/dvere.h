@@ -27,6 +27,15 @@ private:
     TZastavenieCasu cas_;
 };
 
+// Runs `co` behind the door: the one place its guards are taken. A box a test put in place of
+// the real one is held here; a real one through Otvor.
+template <typename F>
+auto ZaDvermi(F&& co)
+{
+    const Dvere dvere;
+    return co();
+}
+
 // Shows `dialog` modally behind the door; its result code.
 int Otvor(QDialog& dialog);
 // Pops `ponuka` up at `kde` on the screen and returns at once; the door stays shut until the

@@ -1,6 +1,7 @@
 #include "pauza.h"
 
 #include "brana.h"
+#include "nahrada.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -8,20 +9,14 @@
 namespace okno {
 
 namespace {
-std::function<void(int)>& NahradnaPauza()
-{
-    static std::function<void(int)> pauza;
-    return pauza;
-}
+TNahrada<void(int)> nahradnaPauza;
 int hlbkaPauzy = 0;
 } // namespace
 
 void Pauza(int ms)
 {
-    if (const auto& nahrada = NahradnaPauza()) {
-        nahrada(ms);
-        return;
-    }
+    if (nahradnaPauza)
+        return nahradnaPauza(ms);
     // A local loop instead of a blocking sleep: the window keeps painting and answering the
     // window manager, while clicks and keys wait in the queue until the pause is over.
     ++hlbkaPauzy;
@@ -34,7 +29,7 @@ void Pauza(int ms)
 
 void NastavPauzu(std::function<void(int)> pauza)
 {
-    NahradnaPauza() = std::move(pauza);
+    nahradnaPauza.Nastav(std::move(pauza));
 }
 
 bool PauzaBezi()

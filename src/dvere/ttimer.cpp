@@ -39,22 +39,18 @@ qint64 NaHodinach()
     return teraz - h.stali;
 }
 
-TNahrada<qint64()>& HodinyHry()
-{
-    static TNahrada<qint64()> hodiny(NaHodinach);
-    return hodiny;
-}
+TNahrada<qint64()> hodinyHry;
 } // namespace
 
 namespace okno {
 qint64 CasNaHodinach()
 {
-    return HodinyHry()();
+    return hodinyHry ? hodinyHry() : NaHodinach();
 }
 
 void NastavHodinyHry(std::function<qint64()> hodiny)
 {
-    HodinyHry().Nastav(std::move(hodiny));
+    hodinyHry.Nastav(std::move(hodiny));
 }
 } // namespace okno
 

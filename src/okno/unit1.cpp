@@ -3,6 +3,7 @@
 #include "nastavenia.h"
 #include "obrazok.h"
 #include "posuvnik.h"
+#include "prvy_snimok.h"
 #include "pocitac_s_pamatou.h"
 #include "pristupnost.h"
 #include "vlastne_fotky.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
-#include <QTimer>
 
 std::unique_ptr<TPlocha> Plocha;
 qint32 Sirka = 0;
@@ -48,30 +48,15 @@ QFont ArialNarrow(int vyskaPismaPx)
 }
 
 // The window icon is only a property for the window manager; its pictures are decoded once the
-// first frame is on the screen, so the start does not wait for them.
-class IkonaPoPrvomSnimku : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* okno, QEvent* udalost) override
-    {
-        if (udalost->type() == QEvent::Paint) {
-            okno->removeEventFilter(this);
-            QTimer::singleShot(0, okno, [okno] { NastavIkonu(static_cast<QWidget*>(okno)); });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    // Small sizes only: the window manager scales them.
-    static void NastavIkonu(QWidget* okno)
-    {
-        QIcon ikona;
-        for (int velkost : {16, 32, 48, 64})
-            ikona.addFile(QStringLiteral(":/ikona-%1.png").arg(velkost), QSize(velkost, velkost));
-        okno->setWindowIcon(ikona);
-    }
-};
+// first frame is on the screen, so the start does not wait for them. Small sizes only: the
+// window manager scales them.
+void NastavIkonu(QWidget* okno)
+{
+    QIcon ikona;
+    for (int velkost : {16, 32, 48, 64})
+        ikona.addFile(QStringLiteral(":/ikona-%1.png").arg(velkost), QSize(velkost, velkost));
+    okno->setWindowIcon(ikona);
+}
 
 // The stored layout counts a group box's children from the top-left of its inside, below the
 // caption and within the frame.
@@ -141,7 +126,7 @@ void TForm1::NastavPismo()
 
 void TForm1::NastavVzhlad()
 {
-    installEventFilter(new IkonaPoPrvomSnimku(this));
+    PoPrvomSnimku(this, this, [this] { NastavIkonu(this); });
     // The previews go through the game's own picture reader, as the card sets do.
     const std::vector<TSlotSady> sloty = SlotySad();
     for (size_t i = 0; i < sloty.size(); ++i)

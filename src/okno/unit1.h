@@ -62,7 +62,7 @@ class TZvuky;
 // Player 1 is on turn while KtoHra is true; otherwise player 2 in a game of two players and
 // the computer in any other. The computer also plays the move that a time-out passes on in a
 // game of two (KrokPC).
-TStrana Strana(bool ktoHra);
+TStrana StranaNaTahu(bool ktoHra);
 // The text of the result message: the winner and his score, or the draw.
 QString VysledokHry();
 
@@ -99,8 +99,8 @@ public:
     TFileDialog OpenDialog1{TFileDialog::Druh::Otvorit};
     // The player's choices as the game in play took them at its "Nová hra" or load from the
     // menus that own them (volby_hraca.h).
-    TNastavenia VolbyHry;
-    // The remembering computer, which watches every game and plays when VolbyHry choose it.
+    TNastavenia NastaveniaHry;
+    // The remembering computer, which watches every game and plays when NastaveniaHry choose it.
     TPocitacSPamatou* PocitacSPamatou = nullptr;
 
     // The radio button and the preview of each card-set slot.

@@ -24,7 +24,7 @@ bool TForm1::TahPocitaca()
     const int predtym = Plocha->PocetOtocenych();
     // The player's remembering opponent plays only a game against the computer; a move that a
     // time-out hands to the computer in a game of two stays with the computer of the rules.
-    if (VolbyHry.PocitacSiPamata && Hraci == 1)
+    if (NastaveniaHry.PocitacSiPamata && Hraci == 1)
         PocitacSPamatou->Tahaj(*Plocha);
     else
         Plocha->Pocitac();
@@ -49,7 +49,7 @@ void TForm1::KrokPC()
             KtoHra = true;
         }
     }
-    UkazNaTahu(Strana(KtoHra));
+    UkazNaTahu(StranaNaTahu(KtoHra));
 }
 
 // One second of the move, shown under "Čas"; true when the move has run out of time.
@@ -57,7 +57,7 @@ bool TForm1::TikTahu()
 {
     ++Sekundy;
     ++SekundyTahu;
-    if (VolbyHry.CasNaTah == TCasNaTah::PodlaUrovne) {
+    if (NastaveniaHry.CasNaTah == TCasNaTah::PodlaUrovne) {
         Caption(ui.Label1, rtl::IntToStr(Sekundy));
         // Equality only: a count already past the limit runs on through 255 and 0 to it again.
         return static_cast<qint32>(Sekundy) == Interval;
@@ -66,19 +66,19 @@ bool TForm1::TikTahu()
     // the limit, which a load in the middle of a move can bring, runs out at the next second;
     // the start-up board, before any game has set a limit, has none.
     Caption(ui.Label1, QString::number(SekundyTahu));
-    return VolbyHry.CasNaTah == TCasNaTah::Dvojnasobny && Interval > 0
+    return NastaveniaHry.CasNaTah == TCasNaTah::Dvojnasobny && Interval > 0
            && SekundyTahu >= 2 * quint32(Interval);
 }
 
 // The seconds "Čas" shows, and the move's limit as the player chose it; 0 for none.
 qint32 TForm1::SekundyNaHodinach() const
 {
-    return VolbyHry.CasNaTah == TCasNaTah::PodlaUrovne ? qint32(Sekundy) : qint32(qMin<quint32>(SekundyTahu, INT32_MAX));
+    return NastaveniaHry.CasNaTah == TCasNaTah::PodlaUrovne ? qint32(Sekundy) : qint32(qMin<quint32>(SekundyTahu, INT32_MAX));
 }
 
 qint32 TForm1::LimitTahu() const
 {
-    switch (VolbyHry.CasNaTah) {
+    switch (NastaveniaHry.CasNaTah) {
     case TCasNaTah::PodlaUrovne: return Interval;
     case TCasNaTah::Dvojnasobny: return 2 * Interval;
     case TCasNaTah::BezLimitu: break;

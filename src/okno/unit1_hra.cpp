@@ -18,7 +18,7 @@ QString VysledokHry()
 namespace {
 // The options of a new game as the controls give them. An option that no control sets keeps
 // the running game's value, as the game values would keep it.
-struct Volby {
+struct TMoznosti {
     qint32 Hraci = 0;
     qint32 Cas = 0;
     qint32 Interval = 0;
@@ -28,9 +28,9 @@ struct Volby {
 };
 
 // The options count only here, when a new game starts.
-Volby PrecitajVolby(const Ui::TForm1& ui, const std::vector<TSlotSady>& sloty)
+TMoznosti PrecitajMoznosti(const Ui::TForm1& ui, const std::vector<TSlotSady>& sloty)
 {
-    Volby v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
+    TMoznosti v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
     if (ui.RadioButton1->isChecked())
         v.Hraci = 1;
     if (ui.RadioButton2->isChecked())
@@ -78,7 +78,7 @@ QImage PovrchNaCisto(const QImage& stara, const QRect& obraz)
 // they were.
 void TForm1::Button1Click()
 {
-    const Volby volby = PrecitajVolby(ui, SlotySad());
+    const TMoznosti volby = PrecitajMoznosti(ui, SlotySad());
     TCanvas* canvas = ui.Image4->Canvas();
     QImage naCisto = PovrchNaCisto(canvas->Povrch(), ui.Image4->rect());
     TCanvas stranou(naCisto);
@@ -116,9 +116,9 @@ void TForm1::Image4MouseDown(Qt::MouseButton, Qt::MouseButtons Shift, int X, int
     if (!Plocha || !(Shift & Qt::LeftButton))
         return;
     // The computer's cards are its own to turn.
-    if (Strana(KtoHra) == TStrana::Pocitac)
+    if (StranaNaTahu(KtoHra) == TStrana::Pocitac)
         return;
-    UkazNaTahu(Strana(KtoHra));
+    UkazNaTahu(StranaNaTahu(KtoHra));
     Plocha->OtocKartu(IndexZoSuradnice(X), IndexZoSuradnice(Y));
     Timer1->SetEnabled(true);
 }
@@ -131,7 +131,7 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
         if (Plocha->OtocEne())
             VyrovnajPar(TStrana::Hrac1);
         if (!KtoHra)
-            UkazNaTahu(Strana(KtoHra));
+            UkazNaTahu(StranaNaTahu(KtoHra));
     }
     if (!KtoHra) {
         if (Hraci == 1) {
@@ -140,7 +140,7 @@ void TForm1::Image4MouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
             if (Plocha->OtocEne())
                 VyrovnajPar(TStrana::Hrac2);
             if (KtoHra)
-                UkazNaTahu(Strana(KtoHra));
+                UkazNaTahu(StranaNaTahu(KtoHra));
         }
     }
     if (Plocha->KoniecHry())

@@ -1,7 +1,7 @@
 // The window's keyboard shortcuts; none of them is a control of the stored layout.
 #include "pomoc.h"
 #include "pristupnost.h"
-#include "stav_hry.h"
+#include "veta_stavu.h"
 #include "unit1.h"
 #include "vysledky_okno.h"
 #include "zvuky.h"
@@ -46,5 +46,5 @@ void TForm1::PrepniZvuky()
 void TForm1::PovedzStav()
 {
     const qint32 zostava = Plocha ? (Plocha->Sirka * Vyska - Plocha->PocetNajdenych()) / 2 : 0;
-    oznam_->Oznam(PopisStavu({Skore1, Skore2, naTahu_, SekundyNaHodinach(), LimitTahu(), zostava}));
+    oznam_->Oznam(VetaStavu({Skore1, Skore2, naTahu_, SekundyNaHodinach(), LimitTahu(), zostava}));
 }

@@ -43,6 +43,6 @@ void TForm1::Button3Click()
     Cas = rtl::StrToInt(Nahranie[7]);
     Caption(ui.Label5, rtl::IntToStr(Skore1));
     Caption(ui.Label6, rtl::IntToStr(Skore2));
-    UkazNaTahu(Strana(KtoHra));
+    UkazNaTahu(StranaNaTahu(KtoHra));
     ZacniHru(true);
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr int kPauzaPocitaca = 1000;
 } // namespace
 
-TStrana Strana(bool ktoHra)
+TStrana StranaNaTahu(bool ktoHra)
 {
     if (ktoHra)
         return TStrana::Hrac1;
@@ -88,15 +88,15 @@ void TForm1::SledujPlochu()
 // once the game values hold it. It takes the player's choices as the menus hold them now.
 void TForm1::ZacniHru(bool nahrana)
 {
-    VolbyHry.PocitacSiPamata = volby_->PocitacSiPamata();
-    VolbyHry.CasNaTah = volby_->CasNaTah();
+    NastaveniaHry.PocitacSiPamata = volby_->PocitacSiPamata();
+    NastaveniaHry.CasNaTah = volby_->CasNaTah();
     hra_ = TZaciatokHry{};
     hra_.Nahrana = nahrana;
-    hra_.Super = Hraci == 2 ? TSuper::Hrac2 : VolbyHry.PocitacSiPamata ? TSuper::PocitacSPamatou : TSuper::Pocitac;
+    hra_.Super = Hraci == 2 ? TSuper::Hrac2 : NastaveniaHry.PocitacSiPamata ? TSuper::PocitacSPamatou : TSuper::Pocitac;
     hra_.Uroven = Plocha->Uroven;
     hra_.Sirka = Plocha->Sirka;
     hra_.Sada = Sorvik;
-    hra_.NaTahu = Strana(KtoHra);
+    hra_.NaTahu = StranaNaTahu(KtoHra);
     hra_.Skore1 = Skore1;
     hra_.Skore2 = Skore2;
     tahy1_ = tahy2_ = 0;

@@ -1,6 +1,7 @@
 #include "vysledky_zapis.h"
 
 #include "brana.h"
+#include "nahrada.h"
 #include "pristupnost.h"
 #include "vysledky.h"
 
@@ -11,15 +12,11 @@ namespace {
 // Long enough to read the line twice.
 constexpr int kBublinaMs = 8000;
 
-std::function<QDateTime()>& Hodiny()
-{
-    static std::function<QDateTime()> hodiny;
-    return hodiny;
-}
+TNahrada<QDateTime()> hodiny;
 
 QDateTime Teraz()
 {
-    return Hodiny() ? Hodiny()() : QDateTime::currentDateTimeUtc();
+    return hodiny ? hodiny() : QDateTime::currentDateTimeUtc();
 }
 } // namespace
 
@@ -31,7 +28,7 @@ TZapisVysledkov::TZapisVysledkov(QWidget* okno, const TUdalosti* hra, TOznam* oz
 
 void TZapisVysledkov::NastavHodiny(std::function<QDateTime()> hodiny)
 {
-    Hodiny() = std::move(hodiny);
+    ::hodiny.Nastav(std::move(hodiny));
 }
 
 void TZapisVysledkov::Skoncila(const TKoniecHry& koniec)

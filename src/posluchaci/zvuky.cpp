@@ -1,10 +1,9 @@
 #include "zvuky.h"
 
 #include "nastavenia.h"
+#include "prvy_snimok.h"
 #include "udalosti.h"
 
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -22,23 +21,14 @@ TZvuky::TZvuky(const TUdalosti* hra, bool vypnute, QWidget* okno)
     : QObject(okno), vystup_(VystupQt(this)), vypnute_(vypnute)
 {
     Pripoj(hra);
-    okno->installEventFilter(this);
+    // The sounds are read once the first frame is on the screen: the start does not wait for them.
+    PoPrvomSnimku(okno, this, [this] {
+        pripraveny_ = true;
+        vystup_->Priprav();
+    });
 }
 
 TZvuky::~TZvuky() = default;
-
-// The sounds are read once the first frame is on the screen: the start does not wait for them.
-bool TZvuky::eventFilter(QObject* okno, QEvent* udalost)
-{
-    if (udalost->type() == QEvent::Paint) {
-        okno->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            pripraveny_ = true;
-            vystup_->Priprav();
-        });
-    }
-    return false;
-}
 
 void TZvuky::NastavVystup(std::unique_ptr<TVystupZvuku> vystup)
 {

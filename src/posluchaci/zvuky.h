@@ -45,9 +45,6 @@ public:
     void Prepni();
     void NastavVystup(std::unique_ptr<TVystupZvuku> vystup);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
-
 private:
     void Pripoj(const TUdalosti* hra);
     void Hraj(TZvuk zvuk);

@@ -4,6 +4,7 @@
 #include "dvere.h"
 #include "mena_kariet.h"
 #include "mierka.h"
+#include "nahrada.h"
 #include "obrazok.h"
 #include "ponuka.h"
 #include "priecinok.h"
@@ -24,11 +25,7 @@
 #include <QStandardPaths>
 
 namespace {
-NahradaVyberuFotiek& NahradaVyberu()
-{
-    static NahradaVyberuFotiek f;
-    return f;
-}
+TNahrada<std::optional<QStringList>(const QStringList&)> nahradaVyberu;
 
 QString& PoslednyPriecinokFotiek()
 {
@@ -89,8 +86,8 @@ QString PriecinokFotiek()
 std::optional<QStringList> VyberFotky(QWidget* rodic, const QStringList& uz)
 {
     std::optional<QStringList> vybrane;
-    if (const auto& f = NahradaVyberu()) {
-        vybrane = f(uz);
+    if (nahradaVyberu) {
+        vybrane = okno::ZaDvermi([&uz] { return nahradaVyberu(uz); });
     } else {
         QFileDialog dialog(rodic);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -115,7 +112,7 @@ std::optional<QStringList> VyberFotky(QWidget* rodic, const QStringList& uz)
 
 void SetNahradaVyberuFotiek(NahradaVyberuFotiek nahrada)
 {
-    NahradaVyberu() = std::move(nahrada);
+    nahradaVyberu.Nastav(std::move(nahrada));
 }
 
 QImage NahladSady(const TSadaKariet& sada, qreal pomer)

@@ -1,5 +1,7 @@
 #include "rtl.h"
 
+#include "nahrada.h"
+
 #include <QTextBoundaryFinder>
 
 #include <cerrno>
@@ -16,11 +18,7 @@ std::mt19937& Generator()
     static std::mt19937 generator;
     return generator;
 }
-std::function<quint32()>& ZdrojTikov()
-{
-    static std::function<quint32()> zdroj;
-    return zdroj;
-}
+TNahrada<quint32()> zdrojTikov;
 bool JeCislo(const QString& t)
 {
     // A number as the run time reads one: sign, digits, optional fraction and exponent.
@@ -117,8 +115,7 @@ quint32 TikySystemu()
 
 void Randomize()
 {
-    const auto& zdroj = ZdrojTikov();
-    Generator().seed(zdroj ? zdroj() : TikySystemu());
+    Generator().seed(zdrojTikov ? zdrojTikov() : TikySystemu());
 }
 
 qint32 Random(qint32 n)
@@ -130,7 +127,7 @@ qint32 Random(qint32 n)
 
 void NastavZdrojTikov(std::function<quint32()> zdroj)
 {
-    ZdrojTikov() = std::move(zdroj);
+    zdrojTikov.Nastav(std::move(zdroj));
 }
 
 } // namespace rtl

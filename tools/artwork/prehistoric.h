@@ -19,9 +19,9 @@ void eye(QPainter &p, double x, double y, double r = 2.0);
 void line(QPainter &p, QColor c, double w, std::vector<QPointF> pts);
 void teeth(QPainter &p, QPointF from, QPointF to, int n, double size, bool down = true);
 
-// The outline colour of a part, and a part of that colour with its outline.
+// The outline colour of a piece, and a piece of that colour with its outline.
 inline QColor ol(const QColor &c) { return c.darker(210); }
-inline Part part(QColor c) { return Part(c, ol(c)); }
+inline Piece piece(QColor c) { return Piece(c, ol(c)); }
 
 // --- the creatures -----------------------------------------------------------
 // prehistoric_hunters.cpp

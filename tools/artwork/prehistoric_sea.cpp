@@ -10,8 +10,8 @@ void plesiosaurus(QPainter &p)
 {
     background(p, Scene::Sea);
     const QColor c(96, 124, 150);
-    part(c.darker(125)).ellipse(34, 64, 10, 3.5, 30).ellipse(56, 64, 11, 3.8, 30).draw(p);
-    part(c).ellipse(44, 58, 20, 11)
+    piece(c.darker(125)).ellipse(34, 64, 10, 3.5, 30).ellipse(56, 64, 11, 3.8, 30).draw(p);
+    piece(c).ellipse(44, 58, 20, 11)
         .tube({ { 26, 58, 6 }, { 14, 60, 3 }, { 5, 62, 1 } })
         .tube({ { 60, 54, 7 }, { 68, 44, 5 }, { 74, 32, 4 }, { 78, 23, 3.6 } })
         .tube({ { 78, 21, 4.5 }, { 86, 21, 3.5 }, { 93, 23, 2 } })
@@ -19,7 +19,7 @@ void plesiosaurus(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(c.lighter(130));
     p.drawEllipse(QPointF(46, 63), 15, 3.5);
-    part(c).ellipse(38, 69, 12, 4, 25).ellipse(60, 69, 12, 4, 25).draw(p);
+    piece(c).ellipse(38, 69, 12, 4, 25).ellipse(60, 69, 12, 4, 25).draw(p);
     line(p, ol(c), 0.7, { QPointF(84, 23.5), QPointF(93, 23.5) });
     eye(p, 82, 19.5, 1.4);
 }
@@ -35,11 +35,11 @@ void ichthyosaurus(QPainter &p)
     tail.quadTo(11, 58, 4, 70);
     tail.lineTo(17, 50);
     tail.closeSubpath();
-    Part back = part(c);
+    Piece back = piece(c);
     back.path(tail).polygon({ QPointF(38, 40), QPointF(48, 24), QPointF(56, 40) });
     back.draw(p);
-    part(c.darker(125)).ellipse(30, 56, 6, 2.4, 30).draw(p);
-    part(c).tube({ { 14, 48, 2.5 }, { 26, 48, 7 }, { 42, 48, 12 }, { 58, 48, 11 }, { 72, 48, 7 }, { 80, 49, 4 }, { 95, 50, 1.4 } }).draw(p);
+    piece(c.darker(125)).ellipse(30, 56, 6, 2.4, 30).draw(p);
+    piece(c).tube({ { 14, 48, 2.5 }, { 26, 48, 7 }, { 42, 48, 12 }, { 58, 48, 11 }, { 72, 48, 7 }, { 80, 49, 4 }, { 95, 50, 1.4 } }).draw(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 226, 236));
     QPainterPath belly;
@@ -47,7 +47,7 @@ void ichthyosaurus(QPainter &p)
     belly.cubicTo(40, 62, 66, 60, 84, 51);
     belly.cubicTo(66, 56, 40, 57, 24, 52);
     p.drawPath(belly);
-    part(c).ellipse(58, 60, 10, 3, 30).draw(p);
+    piece(c).ellipse(58, 60, 10, 3, 30).draw(p);
     line(p, ol(c), 0.7, { QPointF(76, 50), QPointF(95, 50) });
     eye(p, 74, 45.5, 2.6);
 }
@@ -57,7 +57,7 @@ void trilobite(QPainter &p)
     background(p, Scene::SeaFloor);
     const QColor c(150, 112, 82);
     // Head shield with its curved-back spines.
-    Part shell = part(c);
+    Piece shell = piece(c);
     QPainterPath head;
     head.moveTo(24, 30);
     head.cubicTo(24, 8, 76, 8, 76, 30);
@@ -77,10 +77,10 @@ void trilobite(QPainter &p)
         const double y = 30 + i * 4.6;
         p.drawLine(QPointF(50 - 25 + i * 1.4, y), QPointF(50 + 25 - i * 1.4, y));
     }
-    part(c.lighter(125)).tube({ { 50, 16, 6 }, { 50, 30, 5 }, { 50, 50, 4.5 }, { 50, 72, 3 } }).draw(p);
+    piece(c.lighter(125)).tube({ { 50, 16, 6 }, { 50, 30, 5 }, { 50, 50, 4.5 }, { 50, 72, 3 } }).draw(p);
     for (int i = 0; i < 9; ++i)
         line(p, ol(c), 0.5, { QPointF(46, 31 + i * 4.6), QPointF(54, 31 + i * 4.6) });
-    part(QColor(70, 60, 50)).ellipse(37, 22, 3.5, 2.2, -30).ellipse(63, 22, 3.5, 2.2, 30).draw(p);
+    piece(QColor(70, 60, 50)).ellipse(37, 22, 3.5, 2.2, -30).ellipse(63, 22, 3.5, 2.2, 30).draw(p);
 }
 
 void ammonite(QPainter &p)

@@ -19,7 +19,7 @@ Node catmull(const Node &a, const Node &b, const Node &c, const Node &d, double 
 
 } // namespace
 
-Part &Part::tube(const std::vector<Node> &n, int steps)
+Piece &Piece::tube(const std::vector<Node> &n, int steps)
 {
     if (n.empty())
         return *this;
@@ -59,7 +59,7 @@ Part &Part::tube(const std::vector<Node> &n, int steps)
     return *this;
 }
 
-Part &Part::ellipse(double cx, double cy, double rx, double ry, double angleDeg)
+Piece &Piece::ellipse(double cx, double cy, double rx, double ry, double angleDeg)
 {
     QPainterPath e;
     e.addEllipse(QPointF(0, 0), rx, ry);
@@ -70,7 +70,7 @@ Part &Part::ellipse(double cx, double cy, double rx, double ry, double angleDeg)
     return *this;
 }
 
-Part &Part::polygon(const std::vector<QPointF> &pts)
+Piece &Piece::polygon(const std::vector<QPointF> &pts)
 {
     QPainterPath q;
     if (pts.empty())
@@ -83,13 +83,13 @@ Part &Part::polygon(const std::vector<QPointF> &pts)
     return *this;
 }
 
-Part &Part::path(const QPainterPath &pp)
+Piece &Piece::path(const QPainterPath &pp)
 {
     pieces.push_back(pp);
     return *this;
 }
 
-void Part::draw(QPainter &p) const
+void Piece::draw(QPainter &p) const
 {
     p.save();
     if (outline.isValid()) {

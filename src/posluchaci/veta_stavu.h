@@ -6,7 +6,7 @@
 
 #include <QString>
 
-struct TStavHry {
+struct TVetaStavu {
     qint32 Skore1 = 0;
     qint32 Skore2 = 0;
     TStrana NaTahu = TStrana::Hrac1;
@@ -16,4 +16,4 @@ struct TStavHry {
 };
 
 // "Skóre 3 : 2. Na ťahu je Hráč 1. Čas 7 z 15 sekúnd. Zostáva 6 párov."
-QString PopisStavu(const TStavHry& stav);
+QString VetaStavu(const TVetaStavu& stav);

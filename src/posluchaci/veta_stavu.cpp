@@ -1,4 +1,4 @@
-#include "stav_hry.h"
+#include "veta_stavu.h"
 
 #include "texty.h"
 
@@ -21,7 +21,7 @@ QString Zostava(qint32 pary)
 }
 } // namespace
 
-QString PopisStavu(const TStavHry& s)
+QString VetaStavu(const TVetaStavu& s)
 {
     return QStringLiteral("Skóre %1 : %2. Na ťahu je %3. ").arg(s.Skore1).arg(s.Skore2).arg(Meno(s.NaTahu))
            + Cas(s.Sekundy, s.Limit) + u' ' + Zostava(s.ZostavaParov);
