@@ -327,7 +327,7 @@ void TestVysledkyOkna::ctrl_r_a_vymazanie()
     QTRY_VERIFY(!okno::Zaneprazdnene());
     const QString otazka = QStringLiteral("otázka: Vymazať všetky výsledky? Vymazané sa nedajú vrátiť.");
     QCOMPARE(videne, QStringList({QStringLiteral("Pexeso – výsledky"),
-                                  QStringLiteral("2026-12-15 21:40 | Proti počítaču | Stredná | 5 × 4 | sorvik1.bmp | "
+                                  QStringLiteral("15. 12. 2026 21:40 | Proti počítaču | Stredná | 5 × 4 | Zvieratá – siluety | "
                                                  "Výhra | 10 : 0 | 7 s | 10 : 0 | "),
                                   otazka, QStringLiteral("1"), otazka, QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(Obsah(vysledky::Subor()), vysledky::Hlavicka() + '\n');

@@ -2,12 +2,15 @@
 
 #include "dialogy.h"
 #include "dvere.h"
+#include "sady_kariet.h"
 #include "texty.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,8 +41,9 @@ QTableWidget* Tabulka(const QString& meno, const QStringList& stlpce)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setTabKeyNavigation(false);
+    // Each column as wide as its widest cell, and none stretched to fill the window.
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setStretchLastSection(true);
+    t->horizontalHeader()->setStretchLastSection(false);
     return t;
 }
 
@@ -62,13 +66,22 @@ void PridajRiadok(QTableWidget* t, const QStringList& bunky, bool zvyraznit = fa
     }
 }
 
-// The height that shows every row, so the window needs no scrolling for a few.
-void UkazVsetkyRiadky(QTableWidget* t)
+// The size that shows every column whole and every row, so the window needs no scrolling for a
+// few rows; a long table scrolls past twelve.
+void PrisposobTabulku(QTableWidget* t)
 {
+    t->resizeColumnsToContents();
     int vyska = t->horizontalHeader()->height() + 2 * t->frameWidth();
     for (int r = 0; r < t->rowCount(); ++r)
         vyska += t->rowHeight(r);
-    t->setMinimumHeight(qMin(vyska, 12 * t->verticalHeader()->defaultSectionSize()));
+    const int najviac = 12 * t->verticalHeader()->defaultSectionSize();
+    const int posuvnik = vyska > najviac ? t->verticalScrollBar()->sizeHint().width() : 0;
+    t->setFixedSize(t->horizontalHeader()->length() + 2 * t->frameWidth() + posuvnik, qMin(vyska, najviac));
+}
+
+QString Super(bool pamata)
+{
+    return pamata ? QStringLiteral("Počítač s pamäťou") : QStringLiteral("Počítač");
 }
 
 QString TextVysledku(const THra& h)
@@ -94,11 +107,13 @@ QString TextRekorduKratko(const vysledky::TRekord& r)
 QStringList RiadokPoslednej(const vysledky::TPosledna& p)
 {
     const THra& h = p.Hra;
-    return {QLocale::c().toString(h.Datum.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm")),
-            h.Hraci == 1 ? QStringLiteral("Proti počítaču") : QStringLiteral("Dvaja hráči"),
+    // Dates the Slovak way: 17. 12. 2026.
+    return {QLocale::c().toString(h.Datum.toLocalTime(), QStringLiteral("d. M. yyyy H:mm")),
+            h.Hraci == 2 ? QStringLiteral("Dvaja hráči")
+                         : h.Pamata ? QStringLiteral("Proti počítaču s pamäťou") : QStringLiteral("Proti počítaču"),
             MenoUrovne(h.Uroven),
             MenoVelkosti(h.Sirka),
-            h.Sada,
+            MenoSady(h.Sada),
             TextVysledku(h),
             Cislo(h.Skore1) + QStringLiteral(" : ") + Cislo(h.Skore2),
             h.Nahrana ? QStringLiteral("– (nahratá)") : Cislo(h.Sekundy) + QStringLiteral(" s"),
@@ -115,7 +130,7 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
     novsia_ = new QLabel(QStringLiteral("Výsledky zapísala novšia verzia hry. Táto ich len ukazuje a nové k nim nepridá."), this);
     novsia_->setWordWrap(true);
     pocitac_ = Tabulka(QStringLiteral("Proti počítaču"),
-                       {QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
+                       {QStringLiteral("Súper"), QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
                         QStringLiteral("Výhry"), QStringLiteral("Remízy"), QStringLiteral("Prehry"),
                         QStringLiteral("Najlepší čas"), QStringLiteral("Najmenej ťahov")});
     hraci_ = Tabulka(QStringLiteral("Dvaja hráči"),
@@ -135,8 +150,9 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
         nadpis->setFont(f);
         nadpis->setBuddy(t);
         vrstva->addWidget(nadpis);
-        vrstva->addWidget(t);
+        vrstva->addWidget(t, 0, Qt::AlignLeft);
     }
+    vrstva->addStretch();
     auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Close, this);
     tlacidla->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zavrieť"));
     vymazat_ = tlacidla->addButton(QStringLiteral("Vymazať výsledky"), QDialogButtonBox::ResetRole);
@@ -145,7 +161,11 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
     connect(vymazat_, &QPushButton::clicked, this, &TOknoVysledkov::Vymaz);
     vrstva->addWidget(tlacidla);
     Napln();
-    resize(980, 680);
+    // As wide as the widest table, so no column is cut and none is stretched; within the screen.
+    QSize velkost = sizeHint();
+    if (const QScreen* obrazovka = screen())
+        velkost = velkost.boundedTo(obrazovka->availableSize());
+    resize(velkost);
 }
 
 void TOknoVysledkov::Napln()
@@ -158,11 +178,11 @@ void TOknoVysledkov::Napln()
     const THra* najnovsia = p.Posledne.empty() ? nullptr : &p.Posledne.front().Hra;
     const QString znacka = QStringLiteral(" (nový rekord)");
     for (const TSkupina& s : p.Skupiny) {
-        const bool jeho = novyRekord && s.Hraci == najnovsia->Hraci && s.Uroven == najnovsia->Uroven
-                          && s.Sirka == najnovsia->Sirka;
+        const bool jeho = novyRekord && s.Hraci == najnovsia->Hraci && s.Pamata == najnovsia->Pamata
+                          && s.Uroven == najnovsia->Uroven && s.Sirka == najnovsia->Sirka;
         const vysledky::TRekord r = jeho ? p.Posledne.front().Rekord : vysledky::TRekord{};
         if (s.Hraci == 1)
-            PridajRiadok(pocitac_, {MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
+            PridajRiadok(pocitac_, {Super(s.Pamata), MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
                                     Cislo(s.Remizy), Cislo(s.Vyhry2),
                                     Volitelne(s.NajlepsiCas, QStringLiteral(" s")) + (r.Cas ? znacka : QString()),
                                     Volitelne(s.NajmenejTahov) + (r.Tahy ? znacka : QString())},
@@ -174,7 +194,7 @@ void TOknoVysledkov::Napln()
     for (const vysledky::TPosledna& posledna : p.Posledne)
         PridajRiadok(posledne_, RiadokPoslednej(posledna), bool(posledna.Rekord));
     for (QTableWidget* t : {pocitac_, hraci_, posledne_})
-        UkazVsetkyRiadky(t);
+        PrisposobTabulku(t);
     rekord_->setText(novyRekord ? TextRekordu(p.Posledne.front().Rekord, *najnovsia) : QString());
     rekord_->setVisible(novyRekord);
     novsia_->setVisible(p.NovsiaVerzia);

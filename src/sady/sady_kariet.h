@@ -20,3 +20,7 @@ struct TSadaKariet {
 
 // At least one row; the first is the set of the start-up preview.
 const std::vector<TSadaKariet>& SadyKariet();
+
+// A card-set file as the player knows it: a built-in strip by its set's name ("Pravek"), a strip
+// of the player's photos made for a slot as "Vlastné fotky", any other by its file name.
+QString MenoSady(const QString& pas);
