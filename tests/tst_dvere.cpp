@@ -83,18 +83,24 @@ void TestDvere::everyBoxStopsTheClockAndShutsTheGate()
     TahBezi();
     QStringList videne;
     bool prikaz = false;
+    qint64 hodinyPotom = 0;
     okno::NastavPozorovatela([&](QWidget* box) {
         // A command that comes now waits until the box is gone.
         okno::Prikaz(okno_.get(), [&] { prikaz = true; });
+        // The game clock, which times a game for its best, stands still as the move's does.
+        const qint64 hodiny = okno::CasNaHodinach();
         QTest::qWait(1300);
-        videne << QStringLiteral("%1 príkaz %2 čas %3")
+        hodinyPotom = okno::CasNaHodinach();
+        videne << QStringLiteral("%1 príkaz %2 čas %3 hodiny %4")
                       .arg(box->metaObject()->className())
                       .arg(prikaz ? "bežal" : "čaká")
-                      .arg(Sekundy);
+                      .arg(Sekundy)
+                      .arg(hodinyPotom - hodiny);
         box->close();
     });
     otvor(*okno_);
-    QTRY_COMPARE(videne, QStringList{trieda + QStringLiteral(" príkaz čaká čas 0")});
+    QTRY_COMPARE(videne, QStringList{trieda + QStringLiteral(" príkaz čaká čas 0 hodiny 0")});
+    QTRY_VERIFY(okno::CasNaHodinach() > hodinyPotom);
     QTRY_VERIFY(prikaz);
     // The clock goes on once the box is gone.
     QTRY_COMPARE_WITH_TIMEOUT(int(Sekundy), 1, 2500);
