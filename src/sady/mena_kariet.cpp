@@ -9,22 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-QHash<QString, QStringList> CitajMenaKariet(const QByteArray& obsah)
-{
-    QHash<QString, QStringList> sady;
-    QString sada;
-    for (const QByteArray& surovy : obsah.split('\n')) {
-        const QString riadok = QString::fromUtf8(surovy).trimmed();
-        if (riadok.isEmpty() || riadok.startsWith(u'#'))
-            continue;
-        if (riadok.startsWith(u'[') && riadok.endsWith(u']'))
-            sada = riadok.mid(1, riadok.size() - 2).trimmed().toLower();
-        else if (!sada.isEmpty())
-            sady[sada].append(riadok);
-    }
-    return sady;
-}
-
 namespace {
 // The game's own strips by their SHA-256: the section of their faces' names.
 QHash<QByteArray, QString> OdtlackySad()
