@@ -190,10 +190,17 @@ class Zvuky(unittest.TestCase):
         self.assertNotIn("QtPulseAudio", klienti)
 
     def ticho_pri_karte(self, bunka):
+        """Nothing is heard from the press of a card until a sound it had started would have
+        begun: the game has taken the press once the face is drawn."""
+        self.pa.dozvuk()
         self.s.na_kartu(*bunka)
         t = self.tlacidlo(True)
-        self.tlacidlo(False)
-        self.assertTrue(self.pa.ticho(t, t + 0.5), "a sound after M")
+        try:
+            okno.cakaj(lambda: self._tvar(bunka), "the face")
+            videne = time.monotonic()
+        finally:
+            self.tlacidlo(False)
+        self.assertTrue(self.pa.ticho(t, videne + NAJNESKOR), "a sound after M")
 
     def tlacidlo(self, dole):
         """Presses or releases the left button where the pointer is, through XTest; the moment
