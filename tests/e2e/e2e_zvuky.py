@@ -92,6 +92,9 @@ class Zvuky(unittest.TestCase):
             stol.nova_hra()
             for bunka in ((0, 0), (1, 0), (2, 0), (3, 0)):
                 stol.otoc(bunka)
+            # a box would come with a sound, before the last pair is settled on the screen
+            stol.cakaj_bunky([(2, 0), (3, 0)],
+                             "biela" if stol.tvare[(2, 0)] == stol.tvare[(3, 0)] else "rub")
             s.zije()
             self.assertEqual(s.xdotool("search", "--onlyvisible", "--pid", str(s.hra.pid),
                                        "--name", ".", skontroluj=False).split(), [s.okno])
