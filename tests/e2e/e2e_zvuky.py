@@ -4,7 +4,8 @@ of a move's last seconds, the time-out and the end of the game, each heard withi
 event. M silences the game and it stays silent after a restart; S speaks the state; and with
 the server gone the game starts, plays and ends as before, with no box. The 60 ms hold for each
 kind of sound on the median; one sound alone may be late on a busy machine, but not by more
-than a quarter of a second.
+than a quarter of a second. So every kind but the time-out, which costs a whole move, is heard
+three times or more.
 
 Sounds overlap freely in the game, and a card's sound is still playing when a fast machine has
 already shown its face: every event whose sound is timed is sent once the sounds before it have
@@ -28,6 +29,8 @@ import zvuk
 ONESKORENIE = 0.060
 # A single sound may come later on a busy machine, never this late.
 NAJNESKOR = 0.250
+# How often a kind of sound is heard at least: the median of one sound is that sound.
+KOLKO = 3
 
 
 def ulozena_hra(cesta, skore1, skore2):
@@ -57,10 +60,11 @@ class Zvuky(unittest.TestCase):
             stol.nova_hra()
             self.pary_a_nepary(stol)
             self.cas_vyprsal(stol)
-            self.koniec(stol, tmp)
+            for _ in range(KOLKO):
+                self.koniec(stol, tmp)
             self.mixer()
-            print("from event to sound, ms, median and farthest:",
-                  {k: (round(statistics.median(v) * 1000), round(max(v, key=abs) * 1000))
+            print("from event to sound: how many, ms median and farthest:",
+                  {k: (len(v), round(statistics.median(v) * 1000), round(max(v, key=abs) * 1000))
                    for k, v in self.oneskorenia.items()})
             for meno, casy in self.oneskorenia.items():
                 self.assertLess(statistics.median(map(abs, casy)), ONESKORENIE,
@@ -133,9 +137,10 @@ class Zvuky(unittest.TestCase):
         return co + 1 if isinstance(co, int) else None
 
     def pary_a_nepary(self, stol):
-        """Moves of a player who remembers the faces, until a pair and a miss are heard."""
-        najdene, videne = set(), set()
-        while not {True, False} <= videne:
+        """Moves of a player who remembers the faces, until pairs and misses are heard KOLKO
+        times each."""
+        najdene, pocty = set(), {True: 0, False: 0}
+        while min(pocty.values()) < KOLKO:
             volne = [b for b in stol.bunky() if b not in najdene]
             a, b = okno.vyber_tah(volne, stol.tvare)
             stol.tvare[a] = self.karta(a)
@@ -147,7 +152,7 @@ class Zvuky(unittest.TestCase):
             stol.cakaj_bunky([a, b], "biela" if zhoda else "rub")
             if zhoda:
                 najdene |= {a, b}
-            videne.add(zhoda)
+            pocty[zhoda] += 1
         self.najdene = najdene
 
     def cas_vyprsal(self, stol):
