@@ -31,13 +31,19 @@ def prava_klik(s, rola, meno):
 class PamatajuciPocitac(unittest.TestCase):
     def cakaj_na_hraca(self, s, stol):
         """After player 1's mismatch: the computer's turn, then player 1 again or the result.
-        Gives the board once the screen has caught up with the computer's last cards, which
-        the caption "Hráč 1" may come before."""
+        Gives what doska() gives."""
         okno.cakaj(lambda: s.prvky("alert") or s.hodnota_pod("Na ťahu je") == "Počítač",
                    "the computer's turn", 10)
         okno.cakaj(lambda: s.prvky("alert") or s.hodnota_pod("Na ťahu je") == "Hráč 1",
                    "player 1's turn", 60)
-        return okno.cakaj(lambda: ustalena(stol), "the board to settle")
+        return self.doska(s, stol)
+
+    @staticmethod
+    def doska(s, stol):
+        """The board once the screen has caught up with the last cards turned, which the
+        captions may come before; None once the result box is open, over the board."""
+        stav = okno.cakaj(lambda: s.prvky("alert") or ustalena(stol), "the board to settle")
+        return stav if isinstance(stav, dict) else None
 
     def test_pamatajuci_pocitac(self):
         konfig = tempfile.mkdtemp(prefix="pexeso-konfig-")
@@ -77,7 +83,7 @@ class PamatajuciPocitac(unittest.TestCase):
         # a's partner, a is left alone for that move.
         for _ in range(20):
             stav = self.cakaj_na_hraca(s, stol)
-            if stav[a] == "biela" or s.prvky("alert"):
+            if stav is None or stav[a] == "biela":
                 break
             volne = [c for c in stol.bunky() if stav[c] != "biela" and c != a]
             prva = b if stav[b] != "biela" else next(c for c in volne if c not in stol.tvare)
@@ -88,9 +94,9 @@ class PamatajuciPocitac(unittest.TestCase):
         self.assertEqual(stol.stav()[a], "biela", "the computer never took the card it saw")
 
         for _ in range(40):
-            if s.prvky("alert"):
+            stav = self.doska(s, stol)
+            if stav is None:
                 break
-            stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
             najdene = {c for c in stav if stav[c] == "biela"}
             # every pair found: the result box is on its way
             if len(najdene) == len(stav):
