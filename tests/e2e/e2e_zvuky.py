@@ -4,8 +4,7 @@ of a move's last seconds, the time-out and the end of the game, each heard withi
 event. M silences the game and it stays silent after a restart; S speaks the state; and with
 the server gone the game starts, plays and ends as before, with no box. The 60 ms hold for each
 kind of sound on the median; one sound alone may be late on a busy machine, but not by more
-than a quarter of a second. So every kind but the time-out, which costs a whole move, is heard
-three times or more.
+than a quarter of a second. So every kind is heard three times or more.
 
 Sounds overlap freely in the game, and a card's sound is still playing when a fast machine has
 already shown its face: every event whose sound is timed is sent once the sounds before it have
@@ -21,6 +20,7 @@ import unittest
 
 import okno
 import zvuk
+from e2e_vysledky import ustalena
 
 # How soon a sound must start after its event, in seconds. The event is a press or release of
 # the mouse button sent straight to the X server (a millisecond from being sent to being taken),
@@ -59,7 +59,8 @@ class Zvuky(unittest.TestCase):
             s.prvok("slider", "Obtiažnosť: Ťažká")
             stol.nova_hra()
             self.pary_a_nepary(stol)
-            self.cas_vyprsal(stol)
+            for _ in range(KOLKO):
+                self.cas_vyprsal(stol)
             for _ in range(KOLKO):
                 self.koniec(stol, tmp)
             self.mixer()
@@ -153,12 +154,15 @@ class Zvuky(unittest.TestCase):
             if zhoda:
                 najdene |= {a, b}
             pocty[zhoda] += 1
-        self.najdene = najdene
 
     def cas_vyprsal(self, stol):
         """A card turned and left: a tick in each of seconds 2, 3 and 4 of the 5, then the
         time-out's sound at the fifth."""
-        bunka = next(b for b in stol.bunky() if b not in self.najdene)
+        # A move that ran out on player 1 is played on by the computer: a player is on turn
+        # again once it is done, and the screen shows the board the computer left.
+        okno.cakaj(lambda: self.s.hodnota_pod("Na ťahu je") != "Počítač", "a player's turn", 30)
+        stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
+        bunka = next(b for b in stol.bunky() if stav[b] == "rub")
         self.pa.dozvuk()
         self.s.na_kartu(*bunka)
         t = self.tlacidlo(True)
