@@ -157,10 +157,7 @@ class Zvuky(unittest.TestCase):
 
     def cas_vyprsal(self, stol):
         """A card turned and left: a tick in each of seconds 2, 3 and 4 of the 5, then the
-        time-out's sound at the fifth."""
-        # A move that ran out on player 1 is played on by the computer: a player is on turn
-        # again once it is done, and the screen shows the board the computer left.
-        okno.cakaj(lambda: self.s.hodnota_pod("Na ťahu je") != "Počítač", "a player's turn", 30)
+        time-out's sound at the fifth, and the card no longer face up."""
         stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
         bunka = next(b for b in stol.bunky() if stav[b] == "rub")
         self.pa.dozvuk()
@@ -178,7 +175,10 @@ class Zvuky(unittest.TestCase):
         # when player 1's move runs out, the computer plays it on at once: its cards' sounds
         # start with the time-out's and blur the likeness
         self.nastup(zaciatok + 5, "cas", "cas", ine="tik", limit=2, podobny=0.6, pred=0.5)
-        stol.cakaj_bunky([bunka], "rub")
+        # The time-out turns the card back, and the computer may take it in the move it plays
+        # on: once a player is on turn again, no card is left face up.
+        okno.cakaj(lambda: self.s.hodnota_pod("Na ťahu je") != "Počítač", "a player's turn", 30)
+        okno.cakaj(lambda: ustalena(stol), "the board to settle")
 
     def koniec(self, stol, tmp):
         """The last pair of a loaded game ends it: player 1 wins 5 : 4."""
