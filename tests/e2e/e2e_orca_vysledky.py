@@ -25,20 +25,22 @@ class OrcaVysledky(unittest.TestCase):
             o = ucho.Orca(s).spusti()
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
             stol.nova_hra("1 hráč vs. PC")
-            z = len(o.vety)
+            po_hre = len(o.vety)
             vysledok = dohraj(s, stol)
             # The first of 9999 s and 99 moves falls to any win; a loss or a draw beats nothing.
             if vysledok == "Vyhral Hráč 1":
-                z = o.cakaj_vetu("notification Nový rekord, Ľahká, 5 × 4: najlepší čas ", z)
+                z = o.cakaj_vetu("notification Nový rekord, Ľahká, 5 × 4: najlepší čas ",
+                                 po_hre)
                 self.assertIn("a najmenej ťahov", o.vety[z - 1])
-            else:
-                o.cakaj_ticho(2.0)
-                self.assertFalse([v for v in o.od(z) if "Nový rekord" in v])
 
             s.xdotool("windowfocus", "--sync", s.okno)
             z = len(o.vety)
             s.klaves("ctrl+r")
             z = o.cakaj_vetu("Pexeso – výsledky dialog", z)
+            if vysledok != "Vyhral Hráč 1":
+                # A record is told as the result box closes: before the window that Ctrl+R
+                # opens after it is named.
+                self.assertFalse([v for v in o.vety[po_hre:z] if "Nový rekord" in v])
             z = o.cakaj_vetu("Proti počítaču", z)
             z = o.cakaj_vetu("table with 2 rows 8 columns", z)
             o.cakaj_ticho(0.5)

@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 import okno
+from e2e_vysledky import ustalena
 
 POPIS_PAMATA = "Hra proti počítaču, ktorý si pamätá videné karty"
 POPIS_BEZ = "Hra proti počítaču, ktorý si karty nepamätá"
@@ -28,12 +29,21 @@ def prava_klik(s, rola, meno):
 
 
 class PamatajuciPocitac(unittest.TestCase):
-    def cakaj_na_hraca(self, s):
-        """After player 1's mismatch: the computer's turn, then player 1 again or the result."""
+    def cakaj_na_hraca(self, s, stol):
+        """After player 1's mismatch: the computer's turn, then player 1 again or the result.
+        Gives what doska() gives."""
         okno.cakaj(lambda: s.prvky("alert") or s.hodnota_pod("Na ťahu je") == "Počítač",
                    "the computer's turn", 10)
         okno.cakaj(lambda: s.prvky("alert") or s.hodnota_pod("Na ťahu je") == "Hráč 1",
                    "player 1's turn", 60)
+        return self.doska(s, stol)
+
+    @staticmethod
+    def doska(s, stol):
+        """The board once the screen has caught up with the last cards turned, which the
+        captions may come before; None once the result box is open, over the board."""
+        stav = okno.cakaj(lambda: s.prvky("alert") or ustalena(stol), "the board to settle")
+        return stav if isinstance(stav, dict) else None
 
     def test_pamatajuci_pocitac(self):
         konfig = tempfile.mkdtemp(prefix="pexeso-konfig-")
@@ -72,9 +82,8 @@ class PamatajuciPocitac(unittest.TestCase):
         # took it. The other card is b while it lasts, else one not seen yet; should that one be
         # a's partner, a is left alone for that move.
         for _ in range(20):
-            self.cakaj_na_hraca(s)
-            stav = stol.stav()
-            if stav[a] == "biela" or s.prvky("alert"):
+            stav = self.cakaj_na_hraca(s, stol)
+            if stav is None or stav[a] == "biela":
                 break
             volne = [c for c in stol.bunky() if stav[c] != "biela" and c != a]
             prva = b if stav[b] != "biela" else next(c for c in volne if c not in stol.tvare)
@@ -85,9 +94,9 @@ class PamatajuciPocitac(unittest.TestCase):
         self.assertEqual(stol.stav()[a], "biela", "the computer never took the card it saw")
 
         for _ in range(40):
-            if s.prvky("alert"):
+            stav = self.doska(s, stol)
+            if stav is None:
                 break
-            stav = stol.stav()
             najdene = {c for c in stav if stav[c] == "biela"}
             # every pair found: the result box is on its way
             if len(najdene) == len(stav):
@@ -96,7 +105,7 @@ class PamatajuciPocitac(unittest.TestCase):
             if zhoda:
                 stol.cakaj_bunky([c, d], "biela")
             else:
-                self.cakaj_na_hraca(s)
+                self.cakaj_na_hraca(s, stol)
         okno.cakaj(lambda: s.prvky("alert"), "the result message", 10)
         skore = int(s.hodnota_pod("Skóre Hráča 1")), int(s.hodnota_pod("Skóre Hráča 2"))
         self.assertEqual(sum(skore), 10)

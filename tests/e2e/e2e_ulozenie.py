@@ -29,7 +29,7 @@ class Ulozenie(unittest.TestCase):
             s.pis(os.path.join(self.tmp.name, "partia"))
             s.klaves("Return")
             s.cakaj_zatvorenie(dialog)
-            self.assertIn("Uloženie prebehlo úspešne", [a.name for a in s.prvky("label")])
+            s.prvok("label", "Uloženie prebehlo úspešne")
             s.klaves("Return")
             obsah, riadky = precitaj_hru(os.path.join(self.tmp.name, "partia.txt"))
 

@@ -61,6 +61,9 @@ class VlastneFotky(unittest.TestCase):
         with okno.Sedenie() as s:
             data = os.path.join(s.domov, ".local", "share", "pexeso")
             mena = uloz_fotky(s.priecinok)
+            # the first frame, which draws the previews, is on the screen once the board is
+            zaciatok = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
+            zaciatok.cakaj_bunky(zaciatok.bunky(), "rub")
             standardny = self.nahlad(s, "Zvieratá – siluety")
 
             # The picture's menu, by a right click; the dialog opens in the game's folder.

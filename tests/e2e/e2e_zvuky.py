@@ -4,7 +4,11 @@ of a move's last seconds, the time-out and the end of the game, each heard withi
 event. M silences the game and it stays silent after a restart; S speaks the state; and with
 the server gone the game starts, plays and ends as before, with no box. The 60 ms hold for each
 kind of sound on the median; one sound alone may be late on a busy machine, but not by more
-than a quarter of a second."""
+than a quarter of a second. So every kind is heard three times or more.
+
+Sounds overlap freely in the game, and a card's sound is still playing when a fast machine has
+already shown its face: every event whose sound is timed is sent once the sounds before it have
+ended, so that each sound is found by its own rise out of quiet."""
 import ctypes
 import ctypes.util
 import os
@@ -16,14 +20,17 @@ import unittest
 
 import okno
 import zvuk
+from e2e_vysledky import ustalena
 
 # How soon a sound must start after its event, in seconds. The event is a press or release of
 # the mouse button sent straight to the X server (a millisecond from being sent to being taken),
-# or a second of the move clock counted from the turned card's sound; the sound's start is the
-# recording's first loud sample.
+# or a second of the move clock counted from the turned card's sound; the sound's start is
+# where the recording rises out of quiet (zvuk.Server.nastup).
 ONESKORENIE = 0.060
 # A single sound may come later on a busy machine, never this late.
 NAJNESKOR = 0.250
+# How often a kind of sound is heard at least: the median of one sound is that sound.
+KOLKO = 3
 
 
 def ulozena_hra(cesta, skore1, skore2):
@@ -52,14 +59,17 @@ class Zvuky(unittest.TestCase):
             s.prvok("slider", "Obtiažnosť: Ťažká")
             stol.nova_hra()
             self.pary_a_nepary(stol)
-            self.cas_vyprsal(stol)
-            self.koniec(stol, tmp)
+            for _ in range(KOLKO):
+                self.cas_vyprsal(stol)
+            for _ in range(KOLKO):
+                self.koniec(stol, tmp)
             self.mixer()
-            print("from event to sound, ms, median and max:",
-                  {k: (round(statistics.median(v) * 1000), round(max(v) * 1000))
+            print("from event to sound: how many, ms median and farthest:",
+                  {k: (len(v), round(statistics.median(v) * 1000), round(max(v, key=abs) * 1000))
                    for k, v in self.oneskorenia.items()})
             for meno, casy in self.oneskorenia.items():
-                self.assertLess(statistics.median(casy), ONESKORENIE, meno + " heard late")
+                self.assertLess(statistics.median(map(abs, casy)), ONESKORENIE,
+                                meno + " heard away from its event")
             print("likeness to its own WAV over the other's, least:", self.podobnosti)
 
             # M: silent at once, and still after a restart
@@ -87,6 +97,9 @@ class Zvuky(unittest.TestCase):
             stol.nova_hra()
             for bunka in ((0, 0), (1, 0), (2, 0), (3, 0)):
                 stol.otoc(bunka)
+            # a box would come with a sound, before the last pair is settled on the screen
+            stol.cakaj_bunky([(2, 0), (3, 0)],
+                             "biela" if stol.tvare[(2, 0)] == stol.tvare[(3, 0)] else "rub")
             s.zije()
             self.assertEqual(s.xdotool("search", "--onlyvisible", "--pid", str(s.hra.pid),
                                        "--name", ".", skontroluj=False).split(), [s.okno])
@@ -97,60 +110,75 @@ class Zvuky(unittest.TestCase):
     # --- the moves ---
 
     def karta(self, bunka):
-        """Presses a card; the sound of its turning starts in time. Returns the face."""
-        self.s.na_kartu(*bunka)
-        t = self.tlacidlo(True)
+        """Presses a card and lets it go; the sound of its turning starts in time. Returns the
+        face."""
         try:
-            self.nastup(t, "otocenie", "otocenie")
-            tvar = okno.cakaj(lambda: self._tvar(bunka), "the face")
+            return self.stlac(bunka)
         finally:
             self.tlacidlo(False)
-        return tvar - 1
+
+    def stlac(self, bunka):
+        """Presses a card once the sounds before have ended; the sound of its turning starts in
+        time. Returns the face, with the button held."""
+        self.pa.dozvuk()
+        self.s.na_kartu(*bunka)
+        t = self.tlacidlo(True)
+        self.nastup(t, "otocenie", "otocenie")
+        return okno.cakaj(lambda: self._tvar(bunka), "the face") - 1
+
+    def pusti(self, meno, ine):
+        """Lets the second card go once its sound has ended: the pair's sound `meno` starts in
+        time, and sounds like its own file rather than `ine`'s."""
+        self.pa.dozvuk()
+        t = self.tlacidlo(False)
+        self.nastup(t, meno, meno, ine=ine)
 
     def _tvar(self, bunka):
         co = self.stol.sada.co_ukazuje(self.s.snimka(), *bunka, 10)
         return co + 1 if isinstance(co, int) else None
 
     def pary_a_nepary(self, stol):
-        """Moves of a player who remembers the faces, until a pair and a miss are heard."""
-        najdene, videne = set(), set()
-        while not {True, False} <= videne:
+        """Moves of a player who remembers the faces, until pairs and misses are heard KOLKO
+        times each."""
+        najdene, pocty = set(), {True: 0, False: 0}
+        while min(pocty.values()) < KOLKO:
             volne = [b for b in stol.bunky() if b not in najdene]
             a, b = okno.vyber_tah(volne, stol.tvare)
             stol.tvare[a] = self.karta(a)
             b = b or okno.druha_karta(volne, a, stol.tvare)
             # the second card: its sound at the press, the pair's at the release
-            self.s.na_kartu(*b)
-            t = self.tlacidlo(True)
-            self.nastup(t, "otocenie", "otocenie")
-            stol.tvare[b] = okno.cakaj(lambda: self._tvar(b), "the face") - 1
+            stol.tvare[b] = self.stlac(b)
             zhoda = stol.tvare[a] == stol.tvare[b]
-            t = self.tlacidlo(False)
-            meno = "par" if zhoda else "nepar"
-            self.nastup(t, meno, meno, ine="nepar" if zhoda else "par")
+            self.pusti(*(("par", "nepar") if zhoda else ("nepar", "par")))
             stol.cakaj_bunky([a, b], "biela" if zhoda else "rub")
             if zhoda:
                 najdene |= {a, b}
-            videne.add(zhoda)
-        self.najdene = najdene
+            pocty[zhoda] += 1
 
     def cas_vyprsal(self, stol):
         """A card turned and left: a tick in each of seconds 2, 3 and 4 of the 5, then the
-        time-out's sound at the fifth."""
-        bunka = next(b for b in stol.bunky() if b not in self.najdene)
+        time-out's sound at the fifth, and the card no longer face up."""
+        stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
+        bunka = next(b for b in stol.bunky() if stav[b] == "rub")
+        self.pa.dozvuk()
         self.s.na_kartu(*bunka)
         t = self.tlacidlo(True)
         self.tlacidlo(False)
         # The move's clock starts when the game takes the press, which a busy machine delays
         # past the press itself; the card's sound has started by then, so its seconds are
         # counted from that sound, and what the press waited is not held against the clock.
+        # That sound and a tick may take the server a few milliseconds more or less: each
+        # second is listened for from the quiet half a second before it.
         zaciatok = self.nastup(t, "otocenie", "otocenie")
         for sekunda in (2, 3, 4):
-            self.nastup(zaciatok + sekunda, "tik", "tik", ine="cas", limit=2)
+            self.nastup(zaciatok + sekunda, "tik", "tik", ine="cas", limit=2, pred=0.5)
         # when player 1's move runs out, the computer plays it on at once: its cards' sounds
         # start with the time-out's and blur the likeness
-        self.nastup(zaciatok + 5, "cas", "cas", ine="tik", limit=2, podobny=0.6)
-        stol.cakaj_bunky([bunka], "rub")
+        self.nastup(zaciatok + 5, "cas", "cas", ine="tik", limit=2, podobny=0.6, pred=0.5)
+        # The time-out turns the card back, and the computer may take it in the move it plays
+        # on: once a player is on turn again, no card is left face up.
+        okno.cakaj(lambda: self.s.hodnota_pod("Na ťahu je") != "Počítač", "a player's turn", 30)
+        okno.cakaj(lambda: ustalena(stol), "the board to settle")
 
     def koniec(self, stol, tmp):
         """The last pair of a loaded game ends it: player 1 wins 5 : 4."""
@@ -160,11 +188,8 @@ class Zvuky(unittest.TestCase):
         self.s.vyber_subor(hra)
         self.s.cakaj_hodnotu("Skóre Hráča 1", "4")
         self.karta((0, 0))
-        self.s.na_kartu(0, 2)
-        self.tlacidlo(True)
-        okno.cakaj(lambda: self._tvar((0, 2)) == 1, "the last face")
-        t = self.tlacidlo(False)
-        self.nastup(t, "vyhra", "vyhra", ine="prehra")
+        self.assertEqual(self.stlac((0, 2)), 0, "the last face")
+        self.pusti("vyhra", "prehra")
         okno.cakaj(lambda: self.s.prvky("alert"), "the result box")
         self.s.xdotool("windowfocus", "--sync", self.s.nove_okno())
         self.klaves("Return", fokus=False)
@@ -177,10 +202,17 @@ class Zvuky(unittest.TestCase):
         self.assertNotIn("QtPulseAudio", klienti)
 
     def ticho_pri_karte(self, bunka):
+        """Nothing is heard from the press of a card until a sound it had started would have
+        begun: the game has taken the press once the face is drawn."""
+        self.pa.dozvuk()
         self.s.na_kartu(*bunka)
         t = self.tlacidlo(True)
-        self.tlacidlo(False)
-        self.assertTrue(self.pa.ticho(t, t + 0.5), "a sound after M")
+        try:
+            okno.cakaj(lambda: self._tvar(bunka), "the face")
+            videne = time.monotonic()
+        finally:
+            self.tlacidlo(False)
+        self.assertTrue(self.pa.ticho(t, videne + NAJNESKOR), "a sound after M")
 
     def tlacidlo(self, dole):
         """Presses or releases the left button where the pointer is, through XTest; the moment
@@ -203,14 +235,16 @@ class Zvuky(unittest.TestCase):
 
     # --- what is heard ---
 
-    def nastup(self, udalost, meno, vzor, ine=None, limit=1.0, podobny=0.8):
-        """The next sound after the event at monotonic time `udalost` starts within
-        ONESKORENIE and is the WAV file `vzor` rather than `ine`; the time it starts."""
-        najdeny = self.pa.nastup(udalost - 0.01, limit)
-        self.assertIsNotNone(najdeny, "no sound after the event: " + meno)
+    def nastup(self, udalost, meno, vzor, ine=None, limit=1.0, podobny=0.8, pred=0.01):
+        """The first sound to start from `pred` seconds before the event at monotonic time
+        `udalost` on starts within ONESKORENIE of it and is the WAV file `vzor` rather than
+        `ine`; the time it starts."""
+        najdeny = self.pa.nastup(udalost - pred, limit)
+        self.assertIsNotNone(najdeny, "no sound rose out of quiet after the event: " + meno)
         cas, vzorka = najdeny
-        # a sound this late would belong to no event; the 60 ms are the median's, below
-        self.assertLess(cas - udalost, NAJNESKOR, "%s heard late" % meno)
+        # a sound this far off would belong to no event; the 60 ms are the median's, below
+        self.assertLess(abs(cas - udalost), NAJNESKOR,
+                        "%s heard %+.0f ms from its event" % (meno, 1000 * (cas - udalost)))
         self.oneskorenia.setdefault(meno, []).append(cas - udalost)
         if ine:
             okno.cakaj(lambda: len(self.pa.vzorky) > vzorka + zvuk.RATE // 5, "the recording")

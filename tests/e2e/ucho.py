@@ -117,6 +117,12 @@ class Orca:
         return stav["pocet"]
 
 
+def miesto(veta):
+    """The cell (column, row) that a phrase of a place names, or None."""
+    m = MIESTO.fullmatch(veta)
+    return (int(m.group(2)) - 1, int(m.group(1)) - 1) if m else None
+
+
 def oznamy(vety):
     """The sentences of the notifications among `vety`, in order: "notification A. B." gives
     "A." and "B."."""
@@ -128,6 +134,8 @@ def oznamy(vety):
 
 
 POCITAC = re.compile(r"Počítač otočil: (.+), riadok (\d+), stĺpec (\d+)\.$")
+# The place of the cell under the frame, said as a phrase of its own.
+MIESTO = re.compile(r"riadok (\d+), stĺpec (\d+)\.?")
 KONIEC = "Koniec hry, všetky páry sú nájdené."
 
 
@@ -137,7 +145,11 @@ class HracUchom:
 
     def __init__(self, s, o, stlpce=5, riadky=4):
         self.s, self.o = s, o
+        self.stlpce = stlpce
         self.bunky = [(c, r) for r in range(riadky) for c in range(stlpce)]
+        # The frame moves only by the player's keys: it is where Orca last named a place.
+        self.ramcek = next((miesto(v) for v in reversed(o.od(0)) if miesto(v)), None)
+        assert self.ramcek, "the frame's place must have been heard"
         self.mena = {}          # (column, row) -> the face's name heard
         self.najdene = set()
         self.pary = {}          # who found how many pairs, as heard
@@ -146,10 +158,24 @@ class HracUchom:
         self.precitane = len(o.vety)  # the phrases taken in so far
 
     def chod(self, bunka):
-        """Moves the frame to a card; Orca names the card and its place."""
-        stlpec, riadok = bunka
-        self.s.xdotool("key", "Home", *(["Up"] * 3), *(["Down"] * riadok), *(["Right"] * stlpec))
-        self.o.cakaj_ticho(0.3)
+        """Moves the frame to a card and waits until Orca has named its place: what Orca says
+        after that is no longer the walk's, however long a busy machine keeps Orca at it. Orca
+        names only the cell a burst of keys ends on, and none when that is where it began: a
+        frame already on the card comes to it from a neighbour."""
+        if bunka == self.ramcek:
+            stlpec, riadok = bunka
+            self._kroky((stlpec + 1 if stlpec + 1 < self.stlpce else stlpec - 1, riadok))
+        self._kroky(bunka)
+
+    def _kroky(self, bunka):
+        # Along the column, then along the row: no cell before the last is the card's.
+        (stlpec, riadok), (odkial_s, odkial_r) = bunka, self.ramcek
+        znacka = len(self.o.vety)
+        self.s.xdotool("key", *(["Down" if riadok > odkial_r else "Up"] * abs(riadok - odkial_r)),
+                       *(["Right" if stlpec > odkial_s else "Left"] * abs(stlpec - odkial_s)))
+        self.o.cakaj(lambda: bunka in map(miesto, self.o.vety[znacka:]),
+                     "Orca to name the place of %s" % (bunka,))
+        self.ramcek = bunka
 
     def otoc(self, bunka):
         """Turns a card with Space and remembers the face's name, the first notice after it."""

@@ -19,6 +19,12 @@ import okno
 
 RATE = 44100
 ZVUKY = os.path.join(okno.TU, "..", "..", "zvuky")
+# A sample louder than this is sound; the null sink gives exact zeros while nothing plays.
+PRAH = 300
+# A sound starts where the recording rises out of at least this much quiet. The longest quiet
+# inside one sound of zvuky/ is the 40 ms between the two notes of cas.wav, and a tone's zero
+# crossings are far shorter: a sound's tail or its second note is never taken for a start.
+TICHO = 0.050
 
 
 class Server:
@@ -28,6 +34,7 @@ class Server:
         self.procesy = []
         self.vzorky = array.array("h")
         self._bloky = []  # (monotonic time of the read, samples received by then)
+        self.posledny = -1  # the sample the last start found by nastup() is at
         self._zamok = threading.Lock()
 
     @property
@@ -107,23 +114,54 @@ class Server:
             t0, n0 = next(((t0, n0) for t0, n0 in self._bloky if t0 >= t), self._bloky[-1])
         return max(0, int(n0 - (t0 - t) * RATE))
 
-    def nastup(self, od, limit=1.0, prah=300):
-        """The time of the first sample louder than `prah` after monotonic time `od` (which may
-        lie ahead), and the sample; None if all stays quiet for `limit` seconds after `od`."""
+    def nastup(self, od, limit=1.0, prah=PRAH):
+        """The start of the first sound that rises out of quiet after monotonic time `od` (which
+        may lie ahead): its first sample louder than `prah` with none louder in the TICHO before
+        it. A sound already playing at `od` has no start there, nor has one that begins before
+        another has ended. The time and the sample; None if none starts within `limit` seconds
+        after `od`."""
         okno.cakaj(lambda: time.monotonic() > od, "the moment to listen from", od - time.monotonic() + 1)
         zaciatok = self.vzorka_v_case(od)
+        ticho = int(TICHO * RATE)
+        with self._zamok:
+            pred = self.vzorky[max(0, zaciatok - ticho):zaciatok]
+        hlasna = next((zaciatok - len(pred) + i for i in reversed(range(len(pred)))
+                       if abs(pred[i]) > prah), zaciatok - ticho - 1)
+        j = zaciatok
         koniec = od + limit
+        # The window is over once the recording has passed it, not when the clock has: a busy
+        # machine may read the recorder late.
         while True:
             with self._zamok:
-                kus = self.vzorky[zaciatok:]
-            for j, v in enumerate(kus):
+                kus = self.vzorky[j:]
+                hotovo = self._bloky[-1][0] > koniec + 0.05
+            for v in kus:
                 if abs(v) > prah:
-                    return self.cas_vzorky(zaciatok + j), zaciatok + j
-            if time.monotonic() > koniec:
+                    if j - hlasna > ticho:
+                        self.posledny = j
+                        return self.cas_vzorky(j), j
+                    hlasna = j
+                j += 1
+            if hotovo:
                 return None
+            if time.monotonic() > koniec + 10:
+                raise AssertionError("the recorder stopped")
             time.sleep(0.02)
 
-    def ticho(self, od, do, prah=300):
+    def dozvuk(self, limit=5.0, prah=PRAH):
+        """Waits until the sounds have ended: TICHO of quiet recorded after the last start that
+        nastup() found. A sound an event sends then rises out of quiet, however soon the machine
+        answered the event before."""
+        ticho = int(TICHO * RATE)
+
+        def dozneli():
+            with self._zamok:
+                n = len(self.vzorky)
+                return n - ticho > self.posledny and \
+                    max((abs(v) for v in self.vzorky[n - ticho:]), default=0) <= prah
+        okno.cakaj(dozneli, "the sounds to end", limit, krok=0.01)
+
+    def ticho(self, od, do, prah=PRAH):
         """Whether nothing louder than `prah` was played between two monotonic times."""
         okno.cakaj(lambda: self._bloky[-1][0] > do + 0.05, "the recording to pass the time")
         a, b = self.vzorka_v_case(od), self.vzorka_v_case(do)
