@@ -33,9 +33,10 @@ NAJNESKOR = 0.250
 KOLKO = 3
 
 
-def ulozena_hra(cesta, skore1, skore2):
-    """Two players on 5 columns, player 1 on turn; only id 0 (cells 0 and 10) is left."""
-    riadky = ["TRUE", str(skore1), str(skore2), "2", "sorvik1.bmp", "5", "1", "1000"]
+def ulozena_hra(cesta, skore1, skore2, hraci=2):
+    """Two players (or one against the computer) on 5 columns, player 1 on turn; only id 0
+    (cells 0 and 10) is left."""
+    riadky = ["TRUE", str(skore1), str(skore2), str(hraci), "sorvik1.bmp", "5", "1", "1000"]
     for k in range(20):
         riadky += [str(k % 10), "FALSE" if k % 10 == 0 else "TRUE"]
     with open(cesta, "wb") as f:
@@ -63,6 +64,8 @@ class Zvuky(unittest.TestCase):
                 self.cas_vyprsal(stol)
             for _ in range(KOLKO):
                 self.koniec(stol, tmp)
+                self.koniec(stol, tmp, hraci=1, skore=(2, 7), zvuk="prehra",
+                            vysledok="Vyhral Hráč 2 so skóre 7")
             self.mixer()
             print("from event to sound: how many, ms median and farthest:",
                   {k: (len(v), round(statistics.median(v) * 1000), round(max(v, key=abs) * 1000))
@@ -180,17 +183,22 @@ class Zvuky(unittest.TestCase):
         okno.cakaj(lambda: self.s.hodnota_pod("Na ťahu je") != "Počítač", "a player's turn", 30)
         okno.cakaj(lambda: ustalena(stol), "the board to settle")
 
-    def koniec(self, stol, tmp):
-        """The last pair of a loaded game ends it: player 1 wins 5 : 4."""
+    def koniec(self, stol, tmp, hraci=2, skore=(4, 4), zvuk="vyhra",
+               vysledok="Vyhral Hráč 1 so skóre 5"):
+        """The last pair of a loaded game ends it, taken by player 1: by default player 1 wins
+        5 : 4 a game of two; against the computer ahead 7 : 2 it is the computer's win, which no
+        card of the computer's in this run can tell, only the loaded game's mode."""
         hra = os.path.join(tmp, "posledny.txt")
-        ulozena_hra(hra, 4, 4)
+        ulozena_hra(hra, *skore, hraci=hraci)
         self.s.klikni_prvok("push button", "Nahrať hru")
         self.s.vyber_subor(hra)
-        self.s.cakaj_hodnotu("Skóre Hráča 1", "4")
+        self.s.cakaj_hodnotu("Skóre Hráča 1", str(skore[0]))
+        self.s.cakaj_hodnotu("Skóre Hráča 2", str(skore[1]))
         self.karta((0, 0))
         self.assertEqual(self.stlac((0, 2)), 0, "the last face")
-        self.pusti("vyhra", "prehra")
+        self.pusti(zvuk, "prehra" if zvuk == "vyhra" else "vyhra")
         okno.cakaj(lambda: self.s.prvky("alert"), "the result box")
+        self.assertIn(vysledok, self.s.popisy())
         self.s.xdotool("windowfocus", "--sync", self.s.nove_okno())
         self.klaves("Return", fokus=False)
         okno.cakaj(lambda: not self.s.prvky("alert"), "the result box to close")
