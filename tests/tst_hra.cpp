@@ -503,6 +503,21 @@ void TestHra::eventsOfAGameOfTwo()
         okno_->Timer1Timer();
     QCOMPARE(udalosti.Vyber(), QStringList({Otocena(TStrana::Hrac2, jedna), QStringLiteral("čas"),
                                             QStringLiteral("ťah Hráč 1")}));
+    // Player 1's move runs out: the computer plays it on for player 2, and its cards and pair
+    // are told as the computer's, the pair counting for the second score.
+    const Miesto druha = Nenajdene().front();
+    Klikni(druha);
+    for (int i = 0; i < Interval; ++i)
+        okno_->Timer1Timer();
+    const QStringList zaCas = udalosti.Vyber();
+    QCOMPARE(zaCas.mid(0, 3), QStringList({Otocena(TStrana::Hrac1, druha), QStringLiteral("čas"),
+                                           QStringLiteral("ťah Počítač")}));
+    QCOMPARE(zaCas.value(3).section(u' ', 0, 1), QStringLiteral("karta Počítač"));
+    QCOMPARE(zaCas.value(4).section(u' ', 0, 1), QStringLiteral("karta Počítač"));
+    QCOMPARE(zaCas.value(5).section(u' ', 0, 1), QStringLiteral("pár Počítač"));
+    const QStringList pary = zaCas.filter(QRegularExpression(QStringLiteral("^pár ")));
+    QCOMPARE(pary.constLast().section(u' ', 3, 3), okno_->ui.Label6->text());
+    QCOMPARE(zaCas.constLast(), QStringLiteral("ťah Hráč 1"));
     while (Nenajdene().size() > 2)
         Tah(Par());
     udalosti.Vyber();
