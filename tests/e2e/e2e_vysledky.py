@@ -84,12 +84,14 @@ class Vysledky(unittest.TestCase):
             self.assertEqual(posledne[0], ["Dátum", "Hra", "Úroveň", "Veľkosť", "Karty", "Výsledok",
                                            "Skóre", "Čas", "Ťahy", "Rekord"])
             self.assertEqual(len(posledne), 2)
-            self.assertEqual(posledne[1][1:7], ["Proti počítaču", "Ľahká", "5 × 4", "sorvik1.bmp",
+            # The set by its name in the window, not its file's.
+            self.assertEqual(posledne[1][1:7], ["Proti počítaču", "Ľahká", "5 × 4", "Zvieratá – siluety",
                                                 VYSLEDOK[vysledok], skore])
+            self.assertRegex(posledne[1][0], r"^\d{1,2}\. \d{1,2}\. \d{4} \d{1,2}:\d\d$")
             self.assertRegex(posledne[1][7], r"^\d+ s$")
             pocitac = prvy["Proti počítaču"]
-            self.assertEqual(pocitac[0][:6], ["Úroveň", "Veľkosť", "Hry", "Výhry", "Remízy", "Prehry"])
-            self.assertEqual(pocitac[1][:3], ["Ľahká", "5 × 4", "1"])
+            self.assertEqual(pocitac[0][:7], ["Súper", "Úroveň", "Veľkosť", "Hry", "Výhry", "Remízy", "Prehry"])
+            self.assertEqual(pocitac[1][:4], ["Počítač", "Ľahká", "5 × 4", "1"])
             self.assertEqual(prvy["Dvaja hráči"][1:], [])
 
             subor = os.path.join(s.domov, ".local", "share", "pexeso", "vysledky.txt")
