@@ -95,7 +95,7 @@ void TZapisVysledkov::Skoncila()
     const auto pred = vysledky::SkupinaHry(vysledky::Zhrn(vysledky::Citaj(subor)), hra);
     const vysledky::TRekord rekord = vysledky::NovyRekord(pred, hra);
     // A result that could not be kept is no best to tell of.
-    if (vysledky::Pridaj(subor, hra) != vysledky::TZapis::Zapisane || !rekord)
+    if (vysledky::Pridaj(subor, hra).Stav != vysledky::TZapis::Zapisane || !rekord)
         return;
     const QString text = TextRekordu(rekord, hra);
     // After the result box, which is open until the command that ended the game is done.
