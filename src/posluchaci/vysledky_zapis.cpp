@@ -4,6 +4,7 @@
 #include "hraunit.h"
 #include "pristupnost.h"
 #include "vysledky.h"
+#include "zapisovac_vysledkov.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -30,9 +31,18 @@ int Strana(TStrana strana)
 } // namespace
 
 TZapisVysledkov::TZapisVysledkov(QWidget* okno, const TUdalosti* hra)
-    : QObject(okno), okno_(okno), hra_(hra), oznam_(new TOznam(okno))
+    : QObject(okno), okno_(okno), hra_(hra), oznam_(new TOznam(okno)),
+      zapisovac_(new TZapisovacVysledkov(this, vysledky::Subor()))
 {
     oznam_->setObjectName(QStringLiteral("OznamVysledkov"));
+    connect(zapisovac_, &TZapisovacVysledkov::Oznam, oznam_, &TOznam::Oznam);
+    connect(zapisovac_, &TZapisovacVysledkov::Zapisana, this, [this](const vysledky::THra& hra, vysledky::TRekord rekord) {
+        if (!rekord)
+            return;
+        const QString text = TextRekordu(rekord, hra);
+        // After the result box, which is open until the command that ended the game is done.
+        okno::PoPauze(this, [this, text] { Ohlas(text); });
+    });
     connect(hra, &TUdalosti::HraZacala, this, [this] { Zacala(false); });
     connect(hra, &TUdalosti::HraNahrana, this, [this](TStrana, qint32 skore1, qint32 skore2) {
         Zacala(true);
@@ -91,15 +101,7 @@ void TZapisVysledkov::Skoncila()
         hra.Tahy1 = tahy_[0];
         hra.Tahy2 = tahy_[1];
     }
-    const QString subor = vysledky::Subor();
-    const auto pred = vysledky::SkupinaHry(vysledky::Zhrn(vysledky::Citaj(subor)), hra);
-    const vysledky::TRekord rekord = vysledky::NovyRekord(pred, hra);
-    // A result that could not be kept is no best to tell of.
-    if (vysledky::Pridaj(subor, hra).Stav != vysledky::TZapis::Zapisane || !rekord)
-        return;
-    const QString text = TextRekordu(rekord, hra);
-    // After the result box, which is open until the command that ended the game is done.
-    okno::PoPauze(this, [this, text] { Ohlas(text); });
+    zapisovac_->Zapis(hra);
 }
 
 void TZapisVysledkov::Ohlas(const QString& text)

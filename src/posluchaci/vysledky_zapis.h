@@ -15,6 +15,7 @@ class QLabel;
 class QTimer;
 class QWidget;
 class TOznam;
+class TZapisovacVysledkov;
 
 class TZapisVysledkov : public QObject {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     QWidget* okno_ = nullptr;
     const TUdalosti* hra_ = nullptr;
     TOznam* oznam_ = nullptr;
+    TZapisovacVysledkov* zapisovac_ = nullptr;
     QLabel* bublina_ = nullptr; // made when first needed, with its timer
     QTimer* skryBublinu_ = nullptr;
     // The game in play has not been recorded yet; the board of the start-up counts too.
