@@ -1,10 +1,12 @@
 #include "pristupnost.h"
 
 #include "hraunit.h"
+#include "nastavenia.h"
 #include "rtl.h"
 #include "udalosti.h"
 
 #include <QAccessible>
+#include <QPointer>
 
 #include <memory>
 
@@ -35,6 +37,10 @@ QString VyrovnanyPar(const TUdalosti& hra, TStrana strana, bool zhoda, qint32 sk
 
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
 {
+    NastavHlasenieNastaveni([oznam = QPointer<TOznam>(oznam)](const QString& text) {
+        if (oznam)
+            oznam->Oznam(text);
+    });
     // Nothing to tell while the window is being set up.
     const auto povedz = [oznam](const QString& text) {
         if (oznam->window()->isVisible())
