@@ -1,5 +1,6 @@
 // The program entry: the application object, the main window, the event loop.
 #include "dialogy.h"
+#include "subor.h"
 #include "unit1.h"
 #include "zatvorenie.h"
 
@@ -69,6 +70,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    subor::NeukoncujPriLimiteVelkosti();
     PripravaPisiem pisma;
     TApplication Application(argc, argv);
     // Docks match the window to the menu entry of this name (the X11 class stays "project1",

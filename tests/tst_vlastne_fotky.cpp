@@ -421,7 +421,9 @@ void TestVlastneFotky::realDialog()
         if (videne.size() == 1) {
             dialog->setDirectory(fotky_->path());
             dialog->selectFile(fotky[0]);
-            static_cast<QDialog*>(dialog)->accept();
+            // Not accept(): it looks the file up in the dialog's folder model, which a busy
+            // machine may not have filled yet, and then leaves the dialog open.
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
         } else {
             dialog->reject();
         }

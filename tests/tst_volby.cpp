@@ -10,6 +10,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 const QString kPamata = QStringLiteral("Počítač si pamätá karty");
@@ -43,6 +46,7 @@ private slots:
     void menuChoiceIsKeptAndDescribed();
     void rememberingComputerTakesWhatItSaw();
     void loadStartsAnEmptyMemoryAndTakesTheChoices();
+    void rura_namiesto_nastaveni();
 
 private:
     // The window, made now, so that it reads the settings as they stand.
@@ -331,6 +335,35 @@ void TestVolby::loadStartsAnEmptyMemoryAndTakesTheChoices()
     QFile znova(ulozena + QStringLiteral(".txt"));
     QVERIFY(znova.open(QIODevice::ReadOnly));
     QCOMPARE(znova.readAll(), obsah);
+}
+
+namespace {
+QString SuborNastaveni()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/pexeso/pexeso.conf");
+}
+} // namespace
+
+// A pipe of the settings file's name never stops the game: the choices read as the defaults,
+// hold for the run, and the player is told once that they cannot be kept.
+void TestVolby::rura_namiesto_nastaveni()
+{
+    QVERIFY(QFile::remove(SuborNastaveni()));
+    QCOMPARE(::mkfifo(QFile::encodeName(SuborNastaveni()).constData(), 0600), 0);
+    // The pipe must not stay for the next test, whatever happens here.
+    const auto upratat = qScopeGuard([] {
+        NastavHlasenieNastaveni({});
+        QFile::remove(SuborNastaveni());
+    });
+    Otvor();
+    QStringList povedane;
+    NastavHlasenieNastaveni([&](const QString& text) { povedane << text; });
+    QCOMPARE(NacitajNastavenia().PocitacSiPamata, false);
+    QCOMPARE(UlozPamat(true), QStringLiteral("Access denied"));
+    Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::BezLimitu));
+    QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
+    QCOMPARE(povedane, QStringList{QStringLiteral("Voľba platí, ale nedá sa uložiť: Access denied.")});
 }
 
 QTEST_MAIN(TestVolby)

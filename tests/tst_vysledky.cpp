@@ -1,13 +1,18 @@
 // The results file (vysledky.h): its lines, what they add up to, and what a damaged file, a file
 // of a later version, a full disk and two games ending at once leave in it.
 #include "fixtures.h"
+#include "rtl.h"
 #include "vysledky.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -97,12 +102,18 @@ private slots:
     void poskodeny_riadok_data();
     void poskodeny_riadok();
     void zhrnutie();
+    void nahrana_bez_skupiny();
     void rekord_data();
     void rekord();
     void novsia_verzia();
     void plny_disk_data();
     void plny_disk();
+    void roztrhnuty_koniec_data();
     void roztrhnuty_koniec();
+    void poskodena_hlavicka_data();
+    void poskodena_hlavicka();
+    void zamknuty_subor();
+    void dlhy_subor();
     void dva_procesy();
     void vymazanie();
     void nie_obycajny_subor();
@@ -158,6 +169,9 @@ void TestVysledky::poskodeny_riadok_data()
     QTest::newRow("time without moves") << QByteArray(dobry).replace("\t12\t8", "\t-\t-");
     QTest::newRow("a number past qint32") << QByteArray(dobry).replace("\t60\t", "\t2147483648\t");
     QTest::newRow("zeros of a failed write") << QByteArray(40, '\0');
+    QTest::newRow("a level no game is dealt") << QByteArray(dobry).replace("Z\t1\t1\t5\t", "Z\t1\t4\t5\t");
+    QTest::newRow("no columns") << QByteArray(dobry).replace("Z\t1\t1\t5\t", "Z\t1\t1\t0\t");
+    QTest::newRow("ten columns") << QByteArray(dobry).replace("Z\t1\t1\t5\t", "Z\t1\t1\t10\t");
 }
 
 // A damaged line is skipped with no message, and the lines around it still count.
@@ -197,6 +211,18 @@ void TestVysledky::zhrnutie()
     QCOMPARE(p.Posledne.size(), size_t(vysledky::kPoslednych));
     QCOMPARE(vysledky::Riadok(p.Posledne.front().Hra), hry.last());
     QCOMPARE(vysledky::Riadok(p.Posledne.back().Hra), hry[hry.size() - vysledky::kPoslednych]);
+}
+
+// A loaded game keeps its file's level, which may be any: it is one of the last games, and makes
+// no group of its own, so a file cannot make the tables grow without end.
+void TestVysledky::nahrana_bez_skupiny()
+{
+    const vysledky::TPrehlad p = vysledky::Zhrn(Subor({vysledky::Riadok(Nahrana(Hra(1, 57, 5, 6, 4))),
+                                                       vysledky::Riadok(Nahrana(Hra(2, 3, 5, 6, 4)))}));
+    QCOMPARE(p.Hier, 2);
+    QCOMPARE(p.Posledne.back().Hra.Uroven, 57);
+    QCOMPARE(p.Skupiny.size(), size_t(1));
+    QCOMPARE(Popis(p.Skupiny[0]), QStringLiteral("2/3/5 hry 1 výhry 1:0 remízy 0 čas - ťahy -"));
 }
 
 void TestVysledky::rekord_data()
@@ -241,16 +267,12 @@ void TestVysledky::novsia_verzia()
     const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
     const QByteArray obsah = "pexeso-vysledky 2\n" + vysledky::Riadok(Hra(1, 1, 5, 6, 4)) + "\tnove\tpole\n";
     ZapisBajty(meno, obsah);
-    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)), vysledky::TZapis::NovsiaVerzia);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)).Stav, vysledky::TZapis::NovsiaVerzia);
     QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::NovsiaVerzia);
     QCOMPARE(Precitaj(meno), obsah);
     const vysledky::TPrehlad p = vysledky::Zhrn(vysledky::Citaj(meno));
     QVERIFY(p.NovsiaVerzia);
     QCOMPARE(p.Hier, 1);
-    // Something that is no results file at all is not added to either.
-    ZapisBajty(meno, "moje poznámky\n");
-    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3)), vysledky::TZapis::Chyba);
-    QCOMPARE(Precitaj(meno), QByteArray("moje poznámky\n"));
 }
 
 void TestVysledky::plny_disk_data()
@@ -275,24 +297,113 @@ void TestVysledky::plny_disk()
     {
         const ObmedzenieSuboru plny((novy ? 0 : pred.size()) + miesto);
         QVERIFY(plny.Aktivne());
-        QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)), vysledky::TZapis::Chyba);
+        const vysledky::TZapisane zapis = vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2));
+        QCOMPARE(zapis.Stav, vysledky::TZapis::Chyba);
+        QCOMPARE(rtl::SpravaSuboru(zapis.Chyba, true), QStringLiteral("Disk full"));
     }
     QCOMPARE(Precitaj(meno), novy ? QByteArray() : pred);
     // Once there is room again, the next game goes on a line of its own.
-    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)), vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2)).Stav, vysledky::TZapis::Zapisane);
     QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, novy ? 1 : 3);
 }
 
-// A line torn some other way (the power went) stays a line of its own; the next one is whole.
+void TestVysledky::roztrhnuty_koniec_data()
+{
+    QTest::addColumn<int>("odrezane"); // bytes of the line lost
+    const int dlzka = int(vysledky::Riadok(Hra(1, 1, 5, 6, 4)).size());
+    QTest::newRow("torn in the middle") << dlzka - 30;
+    // Its moves read "1" instead of "12": a game, but not the one played.
+    QTest::newRow("torn inside its last field") << 1;
+}
+
+// A line torn some other way (the power went, a writer killed in a long write) is never counted,
+// neither while it is last nor once a later line follows it.
 void TestVysledky::roztrhnuty_koniec()
 {
+    QFETCH(int, odrezane);
     const Priecinok priecinok(false);
     const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
     const QByteArray dobry = vysledky::Riadok(Hra(1, 1, 5, 6, 4));
-    ZapisBajty(meno, Subor({dobry}) + dobry.left(30));
-    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 3, 7)), vysledky::TZapis::Zapisane);
-    QCOMPARE(Precitaj(meno), Subor({dobry, dobry.left(30), vysledky::Riadok(Hra(1, 1, 5, 3, 7))}));
+    const QByteArray roztrhnuty = vysledky::Riadok(Hra(1, 1, 5, 6, 4, 60, 12, 8)).chopped(odrezane);
+    ZapisBajty(meno, Subor({dobry}) + roztrhnuty);
+    QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 1);
+    QCOMPARE(vysledky::Zhrn(Precitaj(meno)).Hier, 1);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 3, 7)).Stav, vysledky::TZapis::Zapisane);
+    QCOMPARE(Precitaj(meno), Subor({dobry, roztrhnuty + '~', vysledky::Riadok(Hra(1, 1, 5, 3, 7))}));
     QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 2);
+}
+
+void TestVysledky::poskodena_hlavicka_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    const QByteArray hra = vysledky::Riadok(Hra(1, 1, 5, 6, 4)) + '\n';
+    QTest::newRow("cut") << "pexeso-vysl\n" + hra;
+    QTest::newRow("the first line alone, without its LF") << vysledky::Hlavicka();
+    QTest::newRow("CR LF") << vysledky::Hlavicka() + "\r\n" + hra;
+    QTest::newRow("no first line") << hra;
+    QTest::newRow("no results file at all") << QByteArray("moje poznámky\n");
+}
+
+// A file whose first line is damaged is set aside whole, and the game goes to a new file: every
+// later game is kept again, and nothing of the old file is lost.
+void TestVysledky::poskodena_hlavicka()
+{
+    QFETCH(QByteArray, obsah);
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    ZapisBajty(meno, obsah);
+    const vysledky::TZapisane zapis = vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3));
+    QCOMPARE(zapis.Stav, vysledky::TZapis::Zapisane);
+    const QRegularExpression nazov(QStringLiteral("^vysledky\\.txt\\.poskodene-\\d{4}-\\d\\d-\\d\\d-\\d{6}$"));
+    QVERIFY2(nazov.match(QFileInfo(zapis.Odlozeny).fileName()).hasMatch(), qPrintable(zapis.Odlozeny));
+    QCOMPARE(Precitaj(zapis.Odlozeny), obsah);
+    QCOMPARE(Precitaj(meno), Subor({vysledky::Riadok(Hra(1, 1, 5, 7, 3))}));
+    const vysledky::TZapisane dalsi = vysledky::Pridaj(meno, Hra(1, 1, 5, 8, 2));
+    QCOMPARE(dalsi.Stav, vysledky::TZapis::Zapisane);
+    QCOMPARE(dalsi.Odlozeny, QString());
+}
+
+// Another program holds the file locked: a writer gives up after its wait, saying why, and a
+// reader reads the whole lines all the same.
+void TestVysledky::zamknuty_subor()
+{
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    const QByteArray obsah = Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4))});
+    ZapisBajty(meno, obsah);
+    // An flock belongs to its open file: this one conflicts with the game's own.
+    const int iny = ::open(QFile::encodeName(meno).constData(), O_RDONLY);
+    QVERIFY(iny >= 0);
+    QCOMPARE(::flock(iny, LOCK_EX), 0);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const vysledky::TZapisane zapis = vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3), 300);
+    QCOMPARE(zapis.Stav, vysledky::TZapis::Chyba);
+    QCOMPARE(zapis.Chyba, ETIMEDOUT);
+    QCOMPARE(vysledky::Vymaz(meno, 300), vysledky::TZapis::Chyba);
+    QCOMPARE(vysledky::Citaj(meno, 300), obsah);
+    QVERIFY2(hodiny.elapsed() < 60000, "the waits end");
+    ::close(iny);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 7, 3), 300).Stav, vysledky::TZapis::Zapisane);
+}
+
+// Only the end of a long file is read: a sparse file of 100 GB costs no more than its last few
+// MB, and its newest games are the ones shown.
+void TestVysledky::dlhy_subor()
+{
+    const Priecinok priecinok(false);
+    const QString meno = priecinok.Cesta(QStringLiteral("vysledky.txt"));
+    ZapisBajty(meno, Subor({vysledky::Riadok(Hra(1, 3, 9, 10, 8))}));
+    constexpr qint64 kVelkost = qint64(100) << 30;
+    QCOMPARE(::truncate(QFile::encodeName(meno).constData(), kVelkost), 0);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)).Stav, vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(2, 2, 7, 3, 11)).Stav, vysledky::TZapis::Zapisane);
+    const QByteArray obsah = vysledky::Citaj(meno);
+    QVERIFY(obsah.size() <= vysledky::kNajviacCitanych + 64);
+    QVERIFY(obsah.startsWith(vysledky::Hlavicka() + '\n'));
+    const vysledky::TPrehlad p = vysledky::Zhrn(obsah);
+    QCOMPARE(p.Hier, 2);
+    QCOMPARE(vysledky::Riadok(p.Posledne.front().Hra), vysledky::Riadok(Hra(2, 2, 7, 3, 11)));
 }
 
 // Two games that end at the same moment: 1,000 lines each, none torn and none lost.
@@ -313,8 +424,9 @@ void TestVysledky::dva_procesy()
             char c = 0;
             (void)::read(start[0], &c, 1);
             int zle = 0;
+            // Each waits as long as the other keeps writing; a game waits less, for one line.
             for (int i = 0; i < kRiadkov; ++i)
-                zle += vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4, 10, i, dieta)) != vysledky::TZapis::Zapisane;
+                zle += vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4, 10, i, dieta), 60000).Stav != vysledky::TZapis::Zapisane;
             ::_exit(zle == 0 ? 0 : 1);
         }
     }
@@ -346,12 +458,12 @@ void TestVysledky::vymazanie()
     QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::Zapisane);
     QVERIFY(!QFile::exists(meno));
     // The first game makes the folder and the file.
-    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
-    QCOMPARE(vysledky::Pridaj(meno, Hra(2, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)).Stav, vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(2, 1, 5, 6, 4)).Stav, vysledky::TZapis::Zapisane);
     QCOMPARE(vysledky::Zhrn(vysledky::Citaj(meno)).Hier, 2);
     QCOMPARE(vysledky::Vymaz(meno), vysledky::TZapis::Zapisane);
     QCOMPARE(Precitaj(meno), vysledky::Hlavicka() + '\n');
-    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Zapisane);
+    QCOMPARE(vysledky::Pridaj(meno, Hra(1, 1, 5, 6, 4)).Stav, vysledky::TZapis::Zapisane);
     QCOMPARE(Precitaj(meno), Subor({vysledky::Riadok(Hra(1, 1, 5, 6, 4))}));
 }
 
@@ -362,8 +474,8 @@ void TestVysledky::nie_obycajny_subor()
     const QString rura = priecinok.Cesta(QStringLiteral("rura"));
     QCOMPARE(::mkfifo(QFile::encodeName(rura).constData(), 0600), 0);
     QCOMPARE(vysledky::Citaj(rura), QByteArray());
-    QCOMPARE(vysledky::Pridaj(rura, Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Chyba);
-    QCOMPARE(vysledky::Pridaj(priecinok.Cesta(QString()), Hra(1, 1, 5, 6, 4)), vysledky::TZapis::Chyba);
+    QCOMPARE(vysledky::Pridaj(rura, Hra(1, 1, 5, 6, 4)).Stav, vysledky::TZapis::Chyba);
+    QCOMPARE(vysledky::Pridaj(priecinok.Cesta(QString()), Hra(1, 1, 5, 6, 4)).Stav, vysledky::TZapis::Chyba);
 }
 
 QTEST_GUILESS_MAIN(TestVysledky)

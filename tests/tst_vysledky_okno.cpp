@@ -16,6 +16,10 @@
 
 #include <ctime>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 const QDateTime kZaciatok(QDate(2026, 12, 15), QTime(21, 40, 5), Qt::UTC);
 
@@ -83,6 +87,8 @@ private slots:
     void novy_rekord();
     void tabulka_zo_suboru();
     void ctrl_r_a_vymazanie();
+    void zamknuty_subor_data();
+    void zamknuty_subor();
 
 private:
     void Hraj(const QString& priebeh);
@@ -208,8 +214,9 @@ void TestVysledkyOkna::koniec_hry()
     QFETCH(QStringList, riadky);
     Hraj(priebeh);
     QCOMPARE(chyby_, QStringList());
+    // Written on a thread of its own, soon after the result box.
+    QTRY_COMPARE(Hry().size(), riadky.size());
     const QStringList hry = Hry();
-    QCOMPARE(hry.size(), riadky.size());
     for (int i = 0; i < hry.size(); ++i) {
         const QRegularExpression vzor(QRegularExpression::anchoredPattern(riadky[i]));
         QVERIFY2(vzor.match(hry[i]).hasMatch(), qPrintable(hry[i]));
@@ -264,6 +271,7 @@ void TestVysledkyOkna::novy_rekord()
             [&] { poradie = spravy_; });
     Hraj(QStringLiteral("pc vyhraj"));
     QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+    QTRY_COMPARE(Hry().size(), predtym.isEmpty() ? 1 : 2);
     if (oznam.isEmpty()) {
         QTest::qWait(200);
         QCOMPARE(povedane.count(), 0);
@@ -282,6 +290,13 @@ void TestVysledkyOkna::tabulka_zo_suboru()
 {
     TOknoVysledkov okno(nullptr, QStringLiteral(TESTS_DIR "data/vysledky.txt"));
     QCOMPARE(okno.windowTitle(), QStringLiteral("Pexeso – výsledky"));
+    // Read on a thread of its own; until then the window says so.
+    auto* nacitavam = okno.findChild<QLabel*>(QStringLiteral("Nacitavam"));
+    QVERIFY(nacitavam && !nacitavam->isHidden());
+    QCOMPARE(nacitavam->text(), QStringLiteral("Načítavam…"));
+    QSignalSpy naplnene(&okno, &TOknoVysledkov::Naplnene);
+    QTRY_COMPARE(naplnene.count(), 1);
+    QVERIFY(nacitavam->isHidden());
     QFile ocakavany(QStringLiteral(TESTS_DIR "data/vysledky_okno.txt"));
     QVERIFY(ocakavany.open(QIODevice::ReadOnly));
     QCOMPARE(Text(okno), QString::fromUtf8(ocakavany.readAll()));
@@ -294,6 +309,7 @@ void TestVysledkyOkna::tabulka_zo_suboru()
 void TestVysledkyOkna::ctrl_r_a_vymazanie()
 {
     Hraj(QStringLiteral("pc vyhraj"));
+    QTRY_COMPARE(Hry().size(), 1);
     QStringList videne;
     bool potvrdit = false;
     okno::NastavPozorovatela([&](QWidget* w) {
@@ -306,6 +322,8 @@ void TestVysledkyOkna::ctrl_r_a_vymazanie()
         }
         auto* okno = qobject_cast<TOknoVysledkov*>(w);
         QVERIFY(okno);
+        auto* nacitavam = okno->findChild<QLabel*>(QStringLiteral("Nacitavam"));
+        QTRY_VERIFY(nacitavam->isHidden());
         videne << okno->windowTitle();
         videne << Text(okno->findChild<QTableWidget*>(QStringLiteral("Posledné hry"))).section(u'\n', 2, 2);
         QVERIFY(okno::Zaneprazdnene());
@@ -318,6 +336,7 @@ void TestVysledkyOkna::ctrl_r_a_vymazanie()
         videne << QString::number(Hry().size());
         potvrdit = true;
         vymazat->click();
+        QTRY_VERIFY(nacitavam->isHidden());
         videne << QString::number(Hry().size());
         videne << QString::number(okno->findChild<QTableWidget*>(QStringLiteral("Proti počítaču"))->rowCount());
         QTest::keyClick(okno, Qt::Key_Escape);
@@ -331,6 +350,43 @@ void TestVysledkyOkna::ctrl_r_a_vymazanie()
                                                  "Výhra | 10 : 0 | 7 s | 10 : 0 | "),
                                   otazka, QStringLiteral("1"), otazka, QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(Obsah(vysledky::Subor()), vysledky::Hlavicka() + '\n');
+}
+
+void TestVysledkyOkna::zamknuty_subor_data()
+{
+    QTest::addColumn<bool>("zatvorit"); // the window closes as soon as the file is let go
+    QTest::newRow("let go while the game goes on") << false;
+    QTest::newRow("let go just before the window closes") << true;
+}
+
+// Another program holds the results file: the game ends as ever, the player is told once that
+// the result is not written yet, and it is written once the file is let go.
+void TestVysledkyOkna::zamknuty_subor()
+{
+    QFETCH(bool, zatvorit);
+    ZapisSubor(vysledky::Hlavicka() + '\n');
+    // An flock belongs to its open file: this one conflicts with the game's own.
+    const int iny = ::open(QFile::encodeName(vysledky::Subor()).constData(), O_RDONLY);
+    QVERIFY(iny >= 0);
+    QCOMPARE(::flock(iny, LOCK_EX), 0);
+    // The one notice object tells the game's every event too; only the results' count here.
+    QStringList povedane;
+    connect(okno_->findChild<TOznam*>(), &TOznam::Oznamene, this, [&povedane](const QString& text) {
+        if (text.startsWith(QStringLiteral("Výsledok")))
+            povedane << text;
+    });
+    Hraj(QStringLiteral("pc vyhraj"));
+    QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+    QTRY_COMPARE(povedane.count(), 1);
+    QCOMPARE(povedane.front(),
+             QStringLiteral("Výsledok sa zatiaľ nepodarilo zapísať: súbor výsledkov drží iný program."));
+    QCOMPARE(Hry().size(), 0);
+    ::close(iny);
+    if (zatvorit)
+        Hraj(QStringLiteral("zavri"));
+    QTRY_COMPARE_WITH_TIMEOUT(Hry().size(), 1, 10000);
+    QCOMPARE(povedane.count(), 1);
+    QCOMPARE(chyby_, QStringList());
 }
 
 QTEST_MAIN(TestVysledkyOkna)

@@ -189,8 +189,9 @@ void TestZvuky::endOfGame()
     Klikni(Miesto(0, 2));
     QCOMPARE(Vyber(), QStringList({"otočenie", "otočenie", zvuk}));
     QCOMPARE(spravy_.value(spravy_.size() - 1), sprava);
-    const vysledky::TPrehlad prehlad = vysledky::Zhrn(vysledky::Citaj(vysledky::Subor()));
-    QCOMPARE(prehlad.Posledne.size(), size_t(1));
+    // The result is written by a thread of its own.
+    vysledky::TPrehlad prehlad;
+    QTRY_COMPARE((prehlad = vysledky::Zhrn(vysledky::Citaj(vysledky::Subor()))).Posledne.size(), size_t(1));
     const vysledky::THra& hra = prehlad.Posledne.front().Hra;
     QCOMPARE(hra.Hraci, hraci);
     QCOMPARE(hra.Nahrana, true);

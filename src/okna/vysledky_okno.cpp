@@ -12,7 +12,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using vysledky::THra;
 using vysledky::TSkupina;
@@ -126,6 +129,8 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
 {
     setWindowTitle(QStringLiteral("Pexeso – výsledky"));
     auto* vrstva = new QVBoxLayout(this);
+    nacitavam_ = new QLabel(QStringLiteral("Načítavam…"), this);
+    nacitavam_->setObjectName(QStringLiteral("Nacitavam"));
     rekord_ = new QLabel(this);
     novsia_ = new QLabel(QStringLiteral("Výsledky zapísala novšia verzia hry. Táto ich len ukazuje a nové k nim nepridá."), this);
     novsia_->setWordWrap(true);
@@ -141,6 +146,7 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
                          QStringLiteral("Veľkosť"), QStringLiteral("Karty"), QStringLiteral("Výsledok"),
                          QStringLiteral("Skóre"), QStringLiteral("Čas"), QStringLiteral("Ťahy"),
                          QStringLiteral("Rekord")});
+    vrstva->addWidget(nacitavam_);
     vrstva->addWidget(rekord_);
     vrstva->addWidget(novsia_);
     for (QTableWidget* t : {pocitac_, hraci_, posledne_}) {
@@ -170,7 +176,31 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
 
 void TOknoVysledkov::Napln()
 {
-    const vysledky::TPrehlad p = vysledky::Zhrn(vysledky::Citaj(subor_));
+    NaPozadi([subor = subor_] { return TCitanie{vysledky::Zhrn(vysledky::Citaj(subor)), true}; });
+}
+
+void TOknoVysledkov::NaPozadi(std::function<TCitanie()> praca)
+{
+    const int cislo = ++citanie_;
+    nacitavam_->show();
+    vymazat_->setEnabled(false);
+    // The thread ends by itself and then goes, also when the window has gone before it.
+    auto vysledok = std::make_shared<TCitanie>();
+    QThread* vlakno = QThread::create([praca = std::move(praca), vysledok] { *vysledok = praca(); });
+    connect(vlakno, &QThread::finished, vlakno, &QObject::deleteLater);
+    connect(vlakno, &QThread::finished, this, [this, cislo, vysledok] {
+        if (cislo != citanie_)
+            return;
+        if (!vysledok->Vymazane)
+            ShowMessage(QStringLiteral("Výsledky sa nepodarilo vymazať."));
+        Ukaz(vysledok->Prehlad);
+    });
+    vlakno->start();
+}
+
+void TOknoVysledkov::Ukaz(const vysledky::TPrehlad& p)
+{
+    nacitavam_->hide();
     for (QTableWidget* t : {pocitac_, hraci_, posledne_})
         t->setRowCount(0);
     // The newest game's best is marked where its group stands.
@@ -199,6 +229,7 @@ void TOknoVysledkov::Napln()
     rekord_->setVisible(novyRekord);
     novsia_->setVisible(p.NovsiaVerzia);
     vymazat_->setEnabled(!p.NovsiaVerzia && p.Hier > 0);
+    emit Naplnene();
 }
 
 void TOknoVysledkov::Vymaz()
@@ -206,9 +237,10 @@ void TOknoVysledkov::Vymaz()
     if (!Otazka(QStringLiteral("Vymazať všetky výsledky? Vymazané sa nedajú vrátiť."),
                 QStringLiteral("Vymazať"), QStringLiteral("Nechať")))
         return;
-    if (vysledky::Vymaz(subor_) != vysledky::TZapis::Zapisane)
-        ShowMessage(QStringLiteral("Výsledky sa nepodarilo vymazať."));
-    Napln();
+    NaPozadi([subor = subor_] {
+        const bool vymazane = vysledky::Vymaz(subor) == vysledky::TZapis::Zapisane;
+        return TCitanie{vysledky::Zhrn(vysledky::Citaj(subor)), vymazane};
+    });
 }
 
 void UkazVysledky(QWidget* rodic)

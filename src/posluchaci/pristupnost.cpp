@@ -1,9 +1,11 @@
 #include "pristupnost.h"
 
+#include "nastavenia.h"
 #include "rtl.h"
 #include "udalosti.h"
 
 #include <QAccessible>
+#include <QPointer>
 
 #include <memory>
 
@@ -34,6 +36,10 @@ QString VyrovnanyPar(TStrana kto, bool zhoda, qint32 skore, bool posledny)
 
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
 {
+    NastavHlasenieNastaveni([oznam = QPointer<TOznam>(oznam)](const QString& text) {
+        if (oznam)
+            oznam->Oznam(text);
+    });
     // Nothing to tell while the window is being set up.
     const auto povedz = [oznam](const QString& text) {
         if (oznam->window()->isVisible())

@@ -56,5 +56,6 @@ private:
 
 // Tells the game's events through `oznam` while its window is shown: every card turned, the
 // pair compared (with the last one, the end of the game; its result is the message box's),
-// whose turn it is, a move whose time ran out, a new game and a loaded one.
+// whose turn it is, a move whose time ran out, a new game and a loaded one; and, once, a choice
+// of the player's that cannot be kept (nastavenia.h).
 void PripojOznamy(const TUdalosti* hra, TOznam* oznam);

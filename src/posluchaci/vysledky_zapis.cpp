@@ -4,6 +4,7 @@
 #include "nahrada.h"
 #include "pristupnost.h"
 #include "vysledky.h"
+#include "zapisovac_vysledkov.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -21,8 +22,16 @@ QDateTime Teraz()
 } // namespace
 
 TZapisVysledkov::TZapisVysledkov(QWidget* okno, const TUdalosti* hra, TOznam* oznam)
-    : QObject(okno), okno_(okno), oznam_(oznam)
+    : QObject(okno), okno_(okno), oznam_(oznam), zapisovac_(new TZapisovacVysledkov(this, vysledky::Subor()))
 {
+    connect(zapisovac_, &TZapisovacVysledkov::Oznam, oznam_, &TOznam::Oznam);
+    connect(zapisovac_, &TZapisovacVysledkov::Zapisana, this, [this](const vysledky::THra& hra, vysledky::TRekord rekord) {
+        if (!rekord)
+            return;
+        const QString text = TextRekordu(rekord, hra);
+        // After the result box, which is open until the command that ended the game is done.
+        okno::PoPauze(this, [this, text] { Ohlas(text); });
+    });
     connect(hra, &TUdalosti::HraSkoncila, this, &TZapisVysledkov::Skoncila);
 }
 
@@ -48,15 +57,7 @@ void TZapisVysledkov::Skoncila(const TKoniecHry& koniec)
         hra.Tahy1 = koniec.Tahy1;
         hra.Tahy2 = koniec.Tahy2;
     }
-    const QString subor = vysledky::Subor();
-    const auto pred = vysledky::SkupinaHry(vysledky::Zhrn(vysledky::Citaj(subor)), hra);
-    const vysledky::TRekord rekord = vysledky::NovyRekord(pred, hra);
-    // A result that could not be kept is no best to tell of.
-    if (vysledky::Pridaj(subor, hra) != vysledky::TZapis::Zapisane || !rekord)
-        return;
-    const QString text = TextRekordu(rekord, hra);
-    // After the result box, which is open until the command that ended the game is done.
-    okno::PoPauze(this, [this, text] { Ohlas(text); });
+    zapisovac_->Zapis(hra);
 }
 
 void TZapisVysledkov::Ohlas(const QString& text)

@@ -15,6 +15,7 @@ class QLabel;
 class QTimer;
 class QWidget;
 class TOznam;
+class TZapisovacVysledkov;
 
 class TZapisVysledkov : public QObject {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
 
     QWidget* okno_ = nullptr;
     TOznam* oznam_ = nullptr;
+    TZapisovacVysledkov* zapisovac_ = nullptr;
     QLabel* bublina_ = nullptr; // made when first needed, with its timer
     QTimer* skryBublinu_ = nullptr;
 };

@@ -104,18 +104,7 @@ QByteArray Bajty(const QString& cesta)
         NedaSaPrecitat(cesta);
     if (info.st_size > kNajvacsiSubor)
         PrilisVelka(cesta);
-    QByteArray bajty(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype precitane = 0;
-    while (precitane < bajty.size()) {
-        const ssize_t n = ::read(f.fd, bajty.data() + precitane, size_t(bajty.size() - precitane));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        precitane += n;
-    }
-    bajty.truncate(precitane);
-    return bajty;
+    return subor::CitajZ(f.fd, qsizetype(info.st_size));
 }
 
 // A JPEG whose frame is progressive (SOF2, SOF6, SOF10, SOF14), by its markers up to the frame.

@@ -19,6 +19,15 @@ constexpr int kPoli = 10;
 constexpr char kBezHodnoty[] = "-";
 // qint32 has ten digits at most.
 constexpr int kNajviacCislic = 10;
+// What the game can have: a board of 1 to 9 columns (a saved game of another is refused), and
+// a dealt game's level, which the options choose. A loaded game keeps its file's level.
+constexpr qint32 kNajviacStlpcov = 9;
+constexpr qint32 kNajvyssiaUroven = 3;
+
+bool MoznaUroven(qint32 uroven)
+{
+    return uroven >= 1 && uroven <= kNajvyssiaUroven;
+}
 
 // A plain decimal number that fits qint32: digits only, no spaces; a minus sign only where
 // `zaporne` (a loaded game's level and scores may be anything a saved game holds).
@@ -134,8 +143,12 @@ std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
     if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2
         || !pamata || *pamata > 1)
         return std::nullopt;
+    if (*sirka < 1 || *sirka > kNajviacStlpcov)
+        return std::nullopt;
     h.Pamata = *hraci == 1 && *pamata == 1;
     h.Nahrana = p[7] == kBezHodnoty;
+    if (!h.Nahrana && !MoznaUroven(*uroven))
+        return std::nullopt;
     if (h.Nahrana != (p[8] == kBezHodnoty) || h.Nahrana != (p[9] == kBezHodnoty))
         return std::nullopt;
     if (!h.Nahrana) {
@@ -224,19 +237,19 @@ TPrehlad Zhrn(const QByteArray& obsah)
     std::deque<TMiesto> posledne;
     qsizetype od = 0;
     for (bool prvy = true; od < obsah.size(); prvy = false) {
-        qsizetype koniec = obsah.indexOf('\n', od);
-        if (koniec < 0)
-            koniec = obsah.size();
-        const QByteArrayView riadok = QByteArrayView(obsah).sliced(od, koniec - od);
-        od = koniec + 1;
+        const qsizetype koniec = obsah.indexOf('\n', od);
+        const QByteArrayView riadok = QByteArrayView(obsah).sliced(od, (koniec < 0 ? obsah.size() : koniec) - od);
+        od = koniec < 0 ? obsah.size() : koniec + 1;
         if (prvy) {
             prehlad.NovsiaVerzia = Verzia(riadok) > kVerzia;
             continue;
         }
-        const auto hra = PrecitajRiadok(riadok, false);
+        const auto hra = koniec < 0 ? std::nullopt : PrecitajRiadok(riadok, false);
         if (!hra)
             continue;
-        TSkupina& skupina = skupiny[Kluc(*hra)];
+        // A loaded game of a level the game has no name for is one of the last ten, in no group.
+        TSkupina mimo;
+        TSkupina& skupina = MoznaUroven(hra->Uroven) ? skupiny[Kluc(*hra)] : mimo;
         std::tie(skupina.Hraci, skupina.Pamata, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
         posledne.push_front({riadok, NovyRekord(skupina, *hra)});
         if (posledne.size() > size_t(kPoslednych))

@@ -19,11 +19,13 @@
 // the save is unknown. Who won follows from the scores, as the result box tells it.
 //
 // Lines are only ever added, each by one write under a lock, so a file is at every moment its
-// earlier lines whole plus at most one torn last line; a line that does not read as a game
-// is skipped and the lines around it still count. A later version keeps these eleven
-// fields first and may add more after them; a version that reads only the first ten takes
-// every game against a computer as one against the computer of the rules. A file whose first
-// line names a later version is read but never written to.
+// earlier lines whole plus at most one torn last line. A line counts only with its LF, and a
+// line that does not read as a game is skipped while the lines around it still count; so is a
+// game of a level or size the game cannot have (a game dealt has level 1 to 3, and every game
+// 1 to 9 columns). A later version keeps these eleven fields first and may add more after
+// them; a version that reads only the first ten takes every game against a computer as one
+// against the computer of the rules. A file whose first line names a later version is read but
+// never written to.
 #pragma once
 
 #include <QByteArray>
@@ -103,22 +105,41 @@ struct TPrehlad {
 };
 constexpr int kPoslednych = 10;
 
-// The whole file's content added up. A missing or empty file is no games.
+// Of a long file only its last this many bytes are read (about 90,000 games), so that its size
+// never costs time or memory: the tables are of the newest games.
+constexpr qint64 kNajviacCitanych = qint64(4) << 20;
+// How long a reader or writer waits for a lock that another program holds.
+constexpr int kCakanieMs = 2000;
+
+// The content (the first line and the lines after it) added up; a last line without its LF
+// is no game. A missing or empty file is no games. Groups are made only of the levels 1 to 3.
 TPrehlad Zhrn(const QByteArray& obsah);
 // The group of `hra` in `prehlad`, or an empty one.
 TSkupina SkupinaHry(const TPrehlad& prehlad, const THra& hra);
 
 // The file in the player's data folder; empty when there is no such folder.
 QString Subor();
-// The file's bytes; empty when it is missing or is no plain file.
-QByteArray Citaj(const QString& subor);
+// The file's first line and its last whole lines, at most kNajviacCitanych bytes of them;
+// empty when it is missing or is no plain file. A lock another holds longer than `cakanieMs`
+// is not waited for.
+QByteArray Citaj(const QString& subor, int cakanieMs = kCakanieMs);
 
 enum class TZapis { Zapisane, NovsiaVerzia, Chyba };
-// Adds the game's line to the file, making the file and its folder when missing. On any
-// failure (a full disk among them) the file is as it was.
-TZapis Pridaj(const QString& subor, const THra& hra);
+struct TZapisane {
+    TZapis Stav = TZapis::Chyba;
+    // The system's error number of a failure (rtl::SpravaSuboru words it); ETIMEDOUT when
+    // another program held the file longer than the wait.
+    int Chyba = 0;
+    // A file with a damaged first line was set aside under this name, whole, and a new one
+    // begun; empty when none was.
+    QString Odlozeny;
+};
+// Adds the game's line to the file, making the file and its folder when missing, waiting at
+// most `cakanieMs` for another writer. On any failure (a full disk among them) the file is as
+// it was.
+TZapisane Pridaj(const QString& subor, const THra& hra, int cakanieMs = kCakanieMs);
 // Empties the file to its first line; a file of a later version is left alone.
-TZapis Vymaz(const QString& subor);
+TZapis Vymaz(const QString& subor, int cakanieMs = kCakanieMs);
 
 } // namespace vysledky
 

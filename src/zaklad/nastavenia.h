@@ -1,9 +1,13 @@
 // The player's choices beyond the game's own options, kept across runs in the player's
-// configuration (QSettings: ~/.config/pexeso/pexeso.conf, following XDG_CONFIG_HOME). None of
-// them enters a saved game, and without the file every one is as the game plays by default.
-// They are read once, when the window is made, and handed out as a value; a change is written
-// at once.
+// configuration (~/.config/pexeso/pexeso.conf, following XDG_CONFIG_HOME, in the toolkit's INI
+// form). None of them enters a saved game, and without the file every one is as the game plays
+// by default. They are read once, when the window is made, and handed out as a value; a change
+// is written at once, and holds for the run even when it cannot be kept.
 #pragma once
+
+#include <QString>
+
+#include <functional>
 
 // The time allowed for a move: the level's own, twice it, or none.
 enum class TCasNaTah { PodlaUrovne, Dvojnasobny, BezLimitu };
@@ -16,8 +20,13 @@ struct TNastavenia {
 };
 
 TNastavenia NacitajNastavenia();
-// Each choice is written alone, by the one object that owns it, so that no write ever puts back
-// an older value of another choice.
-void UlozZvukyVypnute(bool vypnute);
-void UlozPamat(bool pamata);
-void UlozCasNaTah(TCasNaTah cas);
+// Each choice is written alone, by the one object that owns it, into the file as it is at that
+// moment, so that no write ever puts back an older value of another choice, not even one of
+// another game running at the same time. Empty, or why the choice could not be kept, in the run
+// time's words ("Access denied").
+QString UlozZvukyVypnute(bool vypnute);
+QString UlozPamat(bool pamata);
+QString UlozCasNaTah(TCasNaTah cas);
+// Who tells the player, once in a run, the first time a choice cannot be kept: "Voľba platí,
+// ale nedá sa uložiť: Access denied." Null tells no one.
+void NastavHlasenieNastaveni(std::function<void(const QString&)> hlasenie);

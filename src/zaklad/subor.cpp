@@ -156,6 +156,24 @@ void OtvorNaCitanie(QFile& subor)
 
 } // namespace subor
 
+QByteArray subor::CitajZ(int fd, qsizetype dlzka, qint64 od)
+{
+    QByteArray bajty(dlzka, Qt::Uninitialized);
+    qsizetype precitane = 0;
+    while (precitane < dlzka) {
+        char* kam = bajty.data() + precitane;
+        const size_t kolko = size_t(dlzka - precitane);
+        const ssize_t n = od < 0 ? ::read(fd, kam, kolko) : ::pread(fd, kam, kolko, off_t(od + precitane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        precitane += n;
+    }
+    bajty.truncate(precitane);
+    return bajty;
+}
+
 subor::Deskriptor::~Deskriptor()
 {
     if (fd >= 0)

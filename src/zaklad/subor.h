@@ -62,8 +62,16 @@ void OtvorNaCitanie(QFile& subor);
 // save to the same file left when it was killed is removed; another save in progress is not
 // touched.
 void ZapisCely(const QString& meno, const QByteArray& obsah);
+// A file-size limit (RLIMIT_FSIZE) makes a write past it fail with EFBIG, "Disk full", instead
+// of ending the program with SIGXFSZ and whatever it had not written; called once at start.
+void NeukoncujPriLimiteVelkosti();
 // The start of the names of the temporary files that a save to `meno` (links followed) uses.
 QString PredponaDocasnych(const QString& meno);
+
+// Up to `dlzka` bytes of the open file `fd`, from `od` or, when it is negative, from where the
+// file stands; fewer only at its end or on an error. A read cut short by a signal or by the
+// system's limit of one call (2 GiB) goes on.
+QByteArray CitajZ(int fd, qsizetype dlzka, qint64 od = -1);
 
 // A file descriptor of the system's own calls, closed when this goes; -1 holds none.
 struct Deskriptor {

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
 
 #include <dirent.h>
@@ -210,6 +211,11 @@ void ZapisCely(const QString& meno, const QByteArray& obsah)
     UpracPozostatky(miesto);
     docasny.Zapis(obsah);
     docasny.Premenuj(ciel);
+}
+
+void NeukoncujPriLimiteVelkosti()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace subor

@@ -8,12 +8,15 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -106,50 +109,61 @@ TPcm CitajWav(const QString& cesta)
 
 // Each sound played is a stream of its own, made for it and let go once it has been heard:
 // sounds overlap freely, and no stream stays open while the game is quiet. (Qt 6.4's
-// QSoundEffect, which keeps one per sound, now and then stops playing one for good.)
-class TVystupQt : public TVystupZvuku {
+// QSoundEffect, which keeps one per sound, now and then stops playing one for good.) Everything
+// that talks to the sound server happens on the player's own thread: a server that stops
+// answering holds that thread, never the window's.
+class TPrehravac : public QObject {
 public:
-    explicit TVystupQt(QObject* vlastnik) : vlastnik_(vlastnik) {}
-
-    // The first look at the devices connects to the sound server, here rather than at the
-    // first sound; with none there, nothing is read and nothing plays.
-    void Priprav() override
+    // Looks for an output: at start, and when a sound is due and none is there, at most once in
+    // kHladanieMs, so that a server that comes back or starts late is used.
+    void Hladaj()
     {
-        PomenujPreMixer();
-        if (!NajdiVystup())
+        if (hladane_.isValid() && hladane_.elapsed() < kHladanieMs)
             return;
-        for (size_t i = 0; i < kSubory.size(); ++i)
-            zvuky_[i] = CitajWav(QStringLiteral(":/zvuky/%1.wav").arg(QLatin1String(kSubory[i].second)));
+        hladane_.start();
+        vystup_ = NajdiVystup();
+        for (size_t i = 0; vystup_ && i < kSubory.size(); ++i)
+            if (zvuky_[i].vzorky.isEmpty())
+                zvuky_[i] = CitajWav(QStringLiteral(":/zvuky/%1.wav").arg(QLatin1String(kSubory[i].second)));
     }
 
-    void Hraj(TZvuk zvuk) override
+    // `kedy`: when the game asked for it. A sound that waited for a stalled server is not
+    // played late.
+    void Hraj(TZvuk zvuk, std::chrono::steady_clock::time_point kedy)
     {
-        for (size_t i = 0; i < kSubory.size(); ++i)
+        if (std::chrono::steady_clock::now() - kedy > kNajneskor)
+            return;
+        if (!vystup_)
+            Hladaj();
+        for (size_t i = 0; vystup_ && i < kSubory.size(); ++i)
             if (kSubory[i].first == zvuk && !zvuky_[i].vzorky.isEmpty())
                 Spusti(zvuky_[i]);
     }
 
     // The streams playing end with their objects, once control is back in the event loop.
-    void Zastav() override
+    void Zastav()
     {
-        for (QAudioSink* prud : vlastnik_->findChildren<QAudioSink*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QAudioSink* prud : findChildren<QAudioSink*>(QString(), Qt::FindDirectChildrenOnly))
             Uvolni(prud);
     }
 
 private:
     void Spusti(const TPcm& pcm)
     {
-        auto* prud = new QAudioSink(pcm.format, vlastnik_);
+        auto* prud = new QAudioSink(pcm.format, this);
         auto* zdroj = new QBuffer(prud);
         zdroj->setData(pcm.vzorky);
         zdroj->open(QIODevice::ReadOnly);
         // Idle: every sample is handed over; the server still holds the last ones for a
-        // moment, so the stream ends a little later.
-        QObject::connect(prud, &QAudioSink::stateChanged, prud, [prud](QAudio::State stav) {
-            if (stav == QAudio::IdleState)
+        // moment, so the stream ends a little later. A stream that fails has lost the server:
+        // the next sound looks for one again.
+        QObject::connect(prud, &QAudioSink::stateChanged, prud, [this, prud](QAudio::State stav) {
+            if (stav == QAudio::IdleState) {
                 QTimer::singleShot(kDozvukMs, prud, [prud] { Uvolni(prud); });
-            else if (stav == QAudio::StoppedState && prud->error() != QAudio::NoError)
+            } else if (stav == QAudio::StoppedState && prud->error() != QAudio::NoError) {
+                vystup_ = prud->error() != QAudio::OpenError && prud->error() != QAudio::FatalError;
                 Uvolni(prud);
+            }
         });
         prud->start(zdroj);
     }
@@ -162,14 +176,61 @@ private:
 
     // Longer than the server's buffer of a stream.
     static constexpr int kDozvukMs = 400;
+    static constexpr qint64 kHladanieMs = 3000;
+    static constexpr std::chrono::milliseconds kNajneskor{250};
 
-    QObject* vlastnik_ = nullptr;
     std::array<TPcm, kSubory.size()> zvuky_{};
+    bool vystup_ = false;
+    QElapsedTimer hladane_;
+};
+
+class TVystupQt : public TVystupZvuku {
+public:
+    TVystupQt()
+    {
+        prehravac_->moveToThread(vlakno_);
+        QObject::connect(vlakno_, &QThread::finished, prehravac_, &QObject::deleteLater);
+        vlakno_->start();
+    }
+    ~TVystupQt() override
+    {
+        vlakno_->quit();
+        // A server that has stopped may hold the thread for ever; the program ends without it.
+        if (vlakno_->wait(kKoniecMs))
+            delete vlakno_;
+    }
+    TVystupQt(const TVystupQt&) = delete;
+    TVystupQt& operator=(const TVystupQt&) = delete;
+
+    void Priprav() override
+    {
+        PomenujPreMixer();
+        QMetaObject::invokeMethod(prehravac_, [p = prehravac_] { p->Hladaj(); });
+    }
+
+    void Hraj(TZvuk zvuk) override
+    {
+        QMetaObject::invokeMethod(prehravac_, [p = prehravac_, zvuk, kedy = std::chrono::steady_clock::now()] {
+            p->Hraj(zvuk, kedy);
+        });
+    }
+
+    void Zastav() override
+    {
+        QMetaObject::invokeMethod(prehravac_, [p = prehravac_] { p->Zastav(); });
+    }
+
+private:
+    static constexpr unsigned long kKoniecMs = 1000;
+
+    QThread* vlakno_ = new QThread;
+    TPrehravac* prehravac_ = new TPrehravac;
 };
 } // namespace
 
-// The module's one entry (zvuky_modul.cpp); the caller owns what it gets.
-extern "C" Q_DECL_EXPORT TVystupZvuku* pexeso_vystup_zvuku(QObject* vlastnik)
+// The module's one entry (zvuky_modul.cpp); the caller owns what it gets. The streams live on a
+// thread of the output's own, not with `vlastnik`.
+extern "C" Q_DECL_EXPORT TVystupZvuku* pexeso_vystup_zvuku(QObject*)
 {
-    return new TVystupQt(vlastnik);
+    return new TVystupQt;
 }

@@ -60,6 +60,19 @@ def dohraj(s, stol):
     return vysledok
 
 
+def hra_do_konca(s):
+    """A game of 5 x 4 against the computer played to its result box, which is closed."""
+    stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
+    stol.nova_hra("1 hráč vs. PC")
+    return dohraj(s, stol)
+
+
+def cakaj_oznam(s, zaciatok):
+    """The notices that begin with `zaciatok`, as a reader gets them."""
+    return okno.cakaj(lambda: [a.name for a in s.prvky("notification") if a.name.startswith(zaciatok)],
+                      "the notice " + zaciatok)
+
+
 class Vysledky(unittest.TestCase):
     def vysledky(self, s):
         """Opens the results window by Ctrl+R, reads its tables and closes it by Escape."""
