@@ -2,6 +2,7 @@
 that game in tables a screen reader reads with their headers, and shows it again after the game
 is closed and started anew in the same home."""
 import os
+import re
 import unittest
 
 import okno
@@ -68,8 +69,10 @@ def hra_do_konca(s):
 
 
 def cakaj_oznam(s, zaciatok):
-    """The notices that begin with `zaciatok`, as a reader gets them."""
-    return okno.cakaj(lambda: [a.name for a in s.prvky("notification") if a.name.startswith(zaciatok)],
+    """The sentences that begin with `zaciatok`, each up to its full stop, in the notices as a
+    reader gets them: notices that come at one moment are read as one."""
+    vzor = re.compile(re.escape(zaciatok) + r"[^.]*\.")
+    return okno.cakaj(lambda: [m.group(0) for a in s.prvky("notification") for m in vzor.finditer(a.name)],
                       "the notice " + zaciatok)
 
 
