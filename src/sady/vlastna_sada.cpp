@@ -96,15 +96,37 @@ bool CelePng(QIODevice& d)
     return false;
 }
 
-// A warning of the JPEG decoder that the data ended early or is corrupt: the picture it still
-// gives is filled up with grey. Extraneous bytes before a marker, which some cameras write,
-// leave the picture whole. libjpeg tells only its first warning of a picture.
+// A warning of the JPEG decoder that the data ended early or is corrupt ("Premature end of
+// JPEG file", "Corrupt JPEG data: ..."): the picture it still gives is filled up with grey.
+// Extraneous bytes before a marker, which some cameras write, leave the picture whole, and so
+// do the warnings of unknown revisions or transforms. libjpeg tells only its first warning.
 bool g_poskodena = false;
 void VarovanieDekodera(QtMsgType typ, const QMessageLogContext& kontext, const QString& sprava)
 {
     if (typ == QtWarningMsg && kontext.category && std::strstr(kontext.category, "jpeg")
+        && (sprava.contains(QLatin1String("premature end"), Qt::CaseInsensitive)
+            || sprava.contains(QLatin1String("Corrupt JPEG data")))
         && !sprava.contains(QLatin1String("extraneous bytes")))
         g_poskodena = true;
+}
+
+// The format by the file's first bytes, for those the game names in its photo dialog. Told the
+// format, Qt loads that one decoder; otherwise it loads every image plugin and asks each, which
+// costs a decoder's process more than a 12 MP photo's decoding. Empty for any other format,
+// which Qt then finds so.
+QByteArray Format(const QByteArray& z)
+{
+    if (z.startsWith("\xff\xd8"))
+        return "jpeg";
+    if (z.startsWith("\x89PNG"))
+        return "png";
+    if (z.startsWith("GIF8"))
+        return "gif";
+    if (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP")
+        return "webp";
+    if (z.startsWith(QByteArray("II*\0", 4)) || z.startsWith(QByteArray("MM\0*", 4)))
+        return "tiff";
+    return z.startsWith("BM") ? "bmp" : QByteArray();
 }
 
 TDekodovana Dekoduj(QIODevice& subor)
@@ -114,7 +136,9 @@ TDekodovana Dekoduj(QIODevice& subor)
         return {TStavFotky::Nepoznana, {}};
     const bool progresivny = ProgresivnyJpeg(subor);
     subor.seek(0);
-    QImageReader citac(&subor);
+    const QByteArray podlaZaciatku = Format(subor.peek(12));
+    QImageReader citac(&subor, podlaZaciatku);
+    citac.setAutoDetectImageFormat(podlaZaciatku.isEmpty());
     citac.setAutoTransform(true);
     citac.setAllocationLimit(kPamatDekodera);
     const QSize velkost = citac.size();
