@@ -57,6 +57,8 @@ private slots:
     void hostilePhotoWithinBounds_data();
     void hostilePhotoWithinBounds();
     void pipeSwappedInNeverBlocks();
+    void decodersAnswerIsChecked_data();
+    void decodersAnswerIsChecked();
 
 private:
     // The player's folder of each test is new and empty, and so is its current folder with
@@ -789,6 +791,43 @@ void TestVlastnaSada::pipeSwappedInNeverBlocks()
     Dieta d = Spusti({"rura", QFile::decodeName(fotka), QFile::decodeName(rura)});
     Pockaj(d, 60000);
     QCOMPARE(KodDietata(d), 0);
+}
+
+// The game takes a decoder's answer only in its one form: the mark, the state, and after a
+// photo read exactly its two faces, made opaque; anything else names the photo.
+void TestVlastnaSada::decodersAnswerIsChecked_data()
+{
+    QTest::addColumn<QByteArray>("odpoved");
+    QTest::addColumn<QString>("sprava"); // empty: the photo taken
+    const QString meno = QStringLiteral("a.jpg");
+    const QByteArray tvare(4 * (100 * 100 + 200 * 200), '\x40');
+    const QByteArray precitana = QByteArray("PXF1\0", 5) + tvare;
+    QTest::newRow("read") << precitana << QString();
+    QTest::newRow("read, one byte short") << precitana.chopped(1) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("read, one byte more") << precitana + 'x' << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("another mark") << "PXF2" + precitana.mid(4) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("nothing") << QByteArray() << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("too large") << QByteArray("PXF1\1", 5) << vlastna::SpravaPrilisVelka(meno);
+    QTest::newRow("too large, with faces") << QByteArray("PXF1\1", 5) + tvare << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("unreadable") << QByteArray("PXF1\2", 5) << vlastna::SpravaNedaSaPrecitat(meno);
+    QTest::newRow("gave up") << QByteArray("PXF1\3", 5) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("a state unknown") << QByteArray("PXF1\x7f", 5) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+}
+
+void TestVlastnaSada::decodersAnswerIsChecked()
+{
+    QFETCH(QByteArray, odpoved);
+    QFETCH(QString, sprava);
+    try {
+        const vlastna::TFotka f = vlastna::ZOdpovede(odpoved, QStringLiteral("/fotky/a.jpg"));
+        QCOMPARE(QString(), sprava);
+        QCOMPARE(f.Male.size(), QSize(100, 100));
+        QCOMPARE(f.Velke.size(), QSize(200, 200));
+        QCOMPARE(f.Velke.pixel(199, 199), 0xff404040u);
+        QCOMPARE(f.Meno, QStringLiteral("a"));
+    } catch (const vlastna::EChybaSady& e) {
+        QCOMPARE(e.Message(), sprava);
+    }
 }
 
 namespace {

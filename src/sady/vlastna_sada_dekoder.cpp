@@ -92,14 +92,20 @@ TDekodovanie::TDekodovanie(QString cesta, QObject* rodic) : QObject(rodic), cest
     connect(&hodiny_, &QTimer::timeout, this, [this] { proces_.kill(); });
     proces_.setStandardInputFile(QProcess::nullDevice());
     proces_.setStandardErrorFile(QProcess::nullDevice());
-    // Runs in the child between fork and exec: system calls only.
+    // Runs in the child between fork and exec: system calls only. A limit the game itself is
+    // held to more tightly stays so.
     const int fd = f.fd;
     proces_.setChildProcessModifier([fd] {
-        const rlimit adresy{rlim_t(kAdresy), rlim_t(kAdresy)};
-        const rlimit procesor{rlim_t(kProcesor), rlim_t(kProcesor + 1)};
-        const rlimit jadro{0, 0};
-        if (::dup2(fd, STDIN_FILENO) != STDIN_FILENO || ::setrlimit(RLIMIT_AS, &adresy) != 0
-            || ::setrlimit(RLIMIT_CPU, &procesor) != 0 || ::setrlimit(RLIMIT_CORE, &jadro) != 0)
+        const auto obmedz = [](auto zdroj, rlim_t makky, rlim_t tvrdy) {
+            rlimit r {};
+            if (::getrlimit(zdroj, &r) != 0)
+                return false;
+            r.rlim_max = qMin(r.rlim_max, tvrdy);
+            r.rlim_cur = qMin(r.rlim_max, makky);
+            return ::setrlimit(zdroj, &r) == 0;
+        };
+        if (::dup2(fd, STDIN_FILENO) != STDIN_FILENO || !obmedz(RLIMIT_AS, rlim_t(kAdresy), rlim_t(kAdresy))
+            || !obmedz(RLIMIT_CPU, kProcesor, kProcesor + 1) || !obmedz(RLIMIT_CORE, 0, 0))
             ::_exit(127);
     });
     od_.start();
@@ -153,25 +159,32 @@ void TDekodovanie::Citaj()
         proces_.kill();
 }
 
+TFotka ZOdpovede(const QByteArray& odpoved, const QString& cesta)
+{
+    const auto stav = TStavFotky(odpoved.size() >= 5 && odpoved.startsWith(kZnacka) ? uchar(odpoved[4]) : 0xff);
+    if (stav == TStavFotky::Precitana && odpoved.size() == kDlzkaOdpovede)
+        return {Tvar(odpoved, 5, kStrana), Tvar(odpoved, 5 + 4 * kStrana * kStrana, 2 * kStrana), MenoFotky(cesta)};
+    if (stav == TStavFotky::PrilisVelka && odpoved.size() == 5)
+        throw EChybaSady(SpravaPrilisVelka(cesta));
+    if (stav == TStavFotky::Nepoznana && odpoved.size() == 5)
+        throw EChybaSady(SpravaNedaSaPrecitat(cesta));
+    throw EChybaSady(SpravaPrilisVelkaAleboPoskodena(cesta));
+}
+
 void TDekodovanie::Skoncil(int kod, QProcess::ExitStatus ako)
 {
     if (hotove_)
         return;
     Citaj();
-    const bool odpoved = ako == QProcess::NormalExit && kod == 0 && odpoved_.size() >= 5
-                         && odpoved_.startsWith(kZnacka);
-    const auto stav = TStavFotky(odpoved ? uchar(odpoved_[4]) : 0xff);
-    if (stav == TStavFotky::Precitana && odpoved_.size() == kDlzkaOdpovede) {
-        TFotka fotka{Tvar(odpoved_, 5, kStrana), Tvar(odpoved_, 5 + 4 * kStrana * kStrana, 2 * kStrana),
-                     MenoFotky(cesta_)};
-        fotka_ = std::move(fotka);
-        Dokonci(QString());
-    } else if (stav == TStavFotky::PrilisVelka && odpoved_.size() == 5) {
-        Dokonci(SpravaPrilisVelka(cesta_));
-    } else if (stav == TStavFotky::Nepoznana && odpoved_.size() == 5) {
-        Dokonci(SpravaNedaSaPrecitat(cesta_));
-    } else {
+    if (ako != QProcess::NormalExit || kod != 0) {
         Dokonci(SpravaPrilisVelkaAleboPoskodena(cesta_));
+        return;
+    }
+    try {
+        fotka_ = ZOdpovede(odpoved_, cesta_);
+        Dokonci(QString());
+    } catch (const EChybaSady& e) {
+        Dokonci(e.Message());
     }
 }
 

@@ -33,6 +33,10 @@ QString SpravaNedaSaPrecitat(const QString& cesta);
 QString SpravaPrilisVelka(const QString& cesta);
 QString SpravaPrilisVelkaAleboPoskodena(const QString& cesta);
 
+// What the game takes from a decoder's whole answer, once it ended with 0: the photo `cesta`,
+// or EChybaSady naming it.
+TFotka ZOdpovede(const QByteArray& odpoved, const QString& cesta);
+
 // The decoder's program: the photo on descriptor `vstup`, the answer written to `vystup`; its
 // exit code.
 int DekodujDoVystupu(int vstup, int vystup);
