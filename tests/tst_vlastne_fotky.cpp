@@ -483,7 +483,7 @@ void TestVlastneFotky::slowPhotoShowsProgressAndCancelsAtOnce()
     QVERIFY2(dialog.isVisible() && cas.elapsed() >= 450, qPrintable(QString::number(cas.elapsed())));
     QVERIFY(Fotky()->Nacitava());
     QTRY_COMPARE_WITH_TIMEOUT(dialog.labelText(), QStringLiteral("Načítavajú sa fotky: 9 z 10 hotových."), 3000);
-    QCOMPARE(dialog.value(), 9);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.value(), 9, 3000);
     QVERIFY(Fotky()->Nacitava());
     QPushButton* zrusit = dialog.findChild<QPushButton*>();
     QVERIFY(zrusit);

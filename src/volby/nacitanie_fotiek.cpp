@@ -129,6 +129,8 @@ void TNacitanieFotiek::Skonci(TVysledok vysledok)
     if (skoncene_)
         return;
     skoncene_ = true;
+    // Its timer too, or a dialog not yet shown would show under the message that follows.
+    dialog_.reset();
     dialog_.hide();
     dvere_.reset();
     // The last call: the owner may delete this object from here.
