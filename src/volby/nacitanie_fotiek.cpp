@@ -58,11 +58,14 @@ void TNacitanieFotiek::Zrus()
 {
     if (skoncene_)
         return;
-    // The decoders go now; a writing still waiting for the lock or not yet chosen ends too.
+    // The decoders go now; a writing still waiting for the lock or not yet chosen ends too,
+    // within one look at the lock (50 ms). One past its choice has written its set, which the
+    // owner then shows.
     *zrusene_ = true;
     for (auto& d : dekodovania_)
         if (d)
             d->Zastav();
+    zapisovatel_.waitForDone();
     TVysledok vysledok;
     vysledok.Zrusene = true;
     Skonci(std::move(vysledok));

@@ -6,7 +6,8 @@
 // this runs it holds the door (dvere.h): the command gate is shut and the move clock stands
 // still. Half a second after it starts, a progress dialog shows, window-modal, with the count of
 // photos read; its "Zrušiť", and the window's close, kill the decoders at once and keep the
-// earlier set. The first photo refused ends the reading.
+// earlier set, unless the writing had already made the new set the slot's choice. The first
+// photo refused ends the reading.
 #pragma once
 
 #include "dvere.h"

@@ -230,8 +230,11 @@ void TVlastneFotky::Dokonci(int sada, QStringList vynechane, TNacitanieFotiek::T
     // Deleted once this call has returned to the event loop.
     nacitanie_->deleteLater();
     const auto koniec = qScopeGuard([this] { nacitanie_ = nullptr; });
-    if (vysledok.Zrusene)
+    // A cancel that came once the set was chosen keeps the new set: the preview shows which.
+    if (vysledok.Zrusene) {
+        UkazSadu(sada);
         return;
+    }
     if (!vysledok.Chyba.isEmpty()) {
         ShowMessage(vysledok.Chyba);
         return;
