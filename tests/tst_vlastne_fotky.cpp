@@ -15,6 +15,7 @@
 #include "vlastne_fotky.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QProcess>
@@ -671,7 +672,11 @@ void TestVlastneFotky::realDialog()
                            : QDir(dialog->directory()) == QDir(fotky_->path()) ? "fotky" : "ine");
         if (videne.size() == 1) {
             dialog->setDirectory(fotky_->path());
-            dialog->selectFile(fotky[0]);
+            // Typed, as a player does: selectFile leaves a name field that has the focus empty
+            // until the folder is listed.
+            auto* meno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(meno);
+            meno->setText(fotky[0]);
             static_cast<QDialog*>(dialog)->accept();
         } else {
             dialog->reject();
