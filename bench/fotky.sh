@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's own card set: 18 JPEG photos of 4000 x 3000 (every third turned by its EXIF
 # orientation), or with FOTKY=png 18 PNGs of 6000 x 4000, made into a set N times
-# (bench/fotky_meranie.cpp), with the median and range of the time and of the peak resident
+# (bench/fotky_meranie.cpp), each photo decoded in a process of its own and, for the processes'
+# cost, on threads of the benchmark's own process, with the median and range of the time and of the peak resident
 # memory above the process's own; then what a start of the
 # game without a player's set pays for the lookup in the player's folder: the file calls that
 # touch that folder (strace) and the instructions of the functions that look there (callgrind).
@@ -22,14 +23,19 @@ echo "photos: $(du -sh "$tmp/fotky" | cut -f1) in 18 files; load before: $(cut -
 for i in $(seq "$n"); do
   rm -rf "$XDG_DATA_HOME"
   build-bench/fotky_meranie "$tmp/fotky" >>"$tmp/vysledky"
+  rm -rf "$XDG_DATA_HOME"
+  build-bench/fotky_meranie vo-vlaknach "$tmp/fotky" >>"$tmp/vlakna"
 done
 stat() {
-  sed -n "s/.*$1=\([-0-9.]*\).*/\1/p" "$tmp/vysledky" | sort -g |
+  sed -n "s/.*$1=\([-0-9.]*\).*/\1/p" "$tmp/${2:-vysledky}" | sort -g |
     awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
                               printf "%9.1f  (%.1f - %.1f)", m, v[1], v[NR] }'
 }
 printf '%-44s %s\n' "over $n runs: median (min - max)" ""
 printf '%-44s %s\n' "18 photos made into a set, ms" "$(stat cas_ms)"
+printf '%-44s %s\n' "processor, the game's and its decoders', ms" "$(stat procesor_ms)"
+printf '%-44s %s\n' "the same decoded on threads, ms" "$(stat cas_ms vlakna)"
+printf '%-44s %s\n' "the same decoded on threads, processor, ms" "$(stat procesor_ms vlakna)"
 printf '%-44s %s\n' "peak resident memory above the start, kB" "$(stat pamat_navyse_kb)"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 

@@ -1,19 +1,26 @@
 // The benchmark of a player's own card set: 18 photos made into a set, as "Vlastné fotky…"
-// makes it (read upright and shrunk two at a time on threads of their own, cut, composed,
+// makes it (read upright and shrunk two at a time, each in a process of its own, cut, composed,
 // written all or nothing).
 //   fotky_meranie priprav FOLDER     writes 18 JPEG photos of 4000 x 3000 (every third with EXIF
 //                                    orientation 6)
 //   fotky_meranie priprav-png FOLDER writes 18 PNG photos of 6000 x 4000
-//   fotky_meranie FOLDER             makes slot 1 of them in the player's folder of XDG_DATA_HOME
-//                                    and prints one line: cas_ms, the peak resident memory before
-//                                    and after (VmHWM, kB) and their difference
+//   fotky_meranie FOLDER             makes slot 1 of them in the player's folder of XDG_DATA_HOME,
+//                                    each photo decoded in a process of its own, and prints one
+//                                    line: cas_ms, citanie_ms (the photos read), procesor_ms (this
+//                                    process's and its decoders'), the peak resident memory
+//                                    before and after (VmHWM, kB) and their difference
+//   fotky_meranie vo-vlaknach FOLDER the same, each photo decoded on a thread of this process:
+//                                    the decoding alone, without its process
 // Not a test: it fails nothing. See fotky.sh.
 #include "vlastna_sada.h"
+#include "vlastna_sada_dekoder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QThreadPool>
@@ -21,9 +28,15 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 long VmHWM()
@@ -91,28 +104,79 @@ int Priprav(const QString& priecinok)
     return 0;
 }
 
-int Meraj(const QString& priecinok)
+double ProcesorMs()
 {
-    QStringList subory;
-    for (const QString& meno : QDir(priecinok).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files))
-        subory << QDir(priecinok).filePath(meno);
-    const long pred = VmHWM();
-    QElapsedTimer stopky;
-    stopky.start();
-    // As the window reads them (nacitanie_fotiek.cpp): two at a time.
-    const QStringList poradie = vlastna::PoradieFotiek(subory);
+    double ms = 0;
+    for (int kto : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage r {};
+        ::getrusage(kto, &r);
+        ms += (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    }
+    return ms;
+}
+
+// As the window reads them (nacitanie_fotiek.cpp): two at a time, each in a decoder's process.
+std::vector<std::optional<vlastna::TFotka>> VProcesoch(const QStringList& poradie)
+{
+    std::vector<std::optional<vlastna::TFotka>> precitane(size_t(poradie.size()));
+    std::vector<std::unique_ptr<vlastna::TDekodovanie>> bezia;
+    QEventLoop slucka;
+    int dalsia = 0, hotovych = 0;
+    std::function<void()> zacni = [&] {
+        const int k = dalsia++;
+        auto* d = new vlastna::TDekodovanie(poradie[k]);
+        bezia.emplace_back(d);
+        QObject::connect(d, &vlastna::TDekodovanie::hotovo, &slucka, [&, d, k] {
+            try {
+                precitane[size_t(k)] = d->Vysledok();
+            } catch (const vlastna::EChybaSady& e) {
+                std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            }
+            if (dalsia < int(poradie.size()))
+                zacni();
+            if (++hotovych == int(poradie.size()))
+                slucka.quit();
+        });
+    };
+    for (int i = 0; i < 2 && dalsia < int(poradie.size()); ++i)
+        zacni();
+    slucka.exec();
+    return precitane;
+}
+
+// The decoding alone, two at a time on threads of this process: what the processes add is the
+// difference.
+std::vector<std::optional<vlastna::TFotka>> VoVlaknach(const QStringList& poradie)
+{
     std::vector<std::optional<vlastna::TFotka>> precitane(size_t(poradie.size()));
     QThreadPool fond;
     fond.setMaxThreadCount(2);
     for (int k = 0; k < int(poradie.size()); ++k)
         fond.start([&, k] {
-            try {
-                precitane[size_t(k)] = vlastna::NacitajFotku(poradie[k]);
-            } catch (const vlastna::EChybaSady& e) {
-                std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
-            }
+            const int fd = ::open(QFile::encodeName(poradie[k]).constData(), O_RDONLY | O_CLOEXEC);
+            const vlastna::TDekodovana d = vlastna::DekodujFotku(fd);
+            ::close(fd);
+            if (d.Stav == vlastna::TStavFotky::Precitana)
+                precitane[size_t(k)] = vlastna::TFotka{d.Velke.scaled(vlastna::kStrana, vlastna::kStrana,
+                                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                                       d.Velke, QFileInfo(poradie[k]).completeBaseName()};
         });
     fond.waitForDone();
+    return precitane;
+}
+
+int Meraj(const QString& priecinok, bool procesy)
+{
+    QStringList subory;
+    for (const QString& meno : QDir(priecinok).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files))
+        subory << QDir(priecinok).filePath(meno);
+    const long pred = VmHWM();
+    const double procesor = ProcesorMs();
+    QElapsedTimer stopky;
+    stopky.start();
+    const QStringList poradie = vlastna::PoradieFotiek(subory);
+    std::vector<std::optional<vlastna::TFotka>> precitane = procesy ? VProcesoch(poradie) : VoVlaknach(poradie);
+    const double citanie = stopky.nsecsElapsed() / 1e6;
     std::vector<vlastna::TFotka> fotky;
     for (auto& f : precitane)
         if (f)
@@ -121,8 +185,9 @@ int Meraj(const QString& priecinok)
                       vlastna::ZlozSadu(fotky, QImage(), QImage(), {}));
     const double ms = stopky.nsecsElapsed() / 1e6;
     const long po = VmHWM();
-    std::printf("fotky=%zu cas_ms=%.1f pamat_pred_kb=%ld pamat_po_kb=%ld pamat_navyse_kb=%ld\n",
-                fotky.size(), ms, pred, po, po - pred);
+    std::printf("fotky=%zu cas_ms=%.1f citanie_ms=%.1f procesor_ms=%.1f pamat_pred_kb=%ld pamat_po_kb=%ld "
+                "pamat_navyse_kb=%ld\n",
+                fotky.size(), ms, citanie, ProcesorMs() - procesor, pred, po, po - pred);
     return fotky.size() == size_t(vlastna::kNajviacFotiek) ? 0 : 1;
 }
 } // namespace
@@ -136,7 +201,9 @@ int main(int argc, char* argv[])
     if (argumenty.size() == 3 && argumenty[1] == QLatin1String("priprav-png"))
         return PripravPng(argumenty[2]);
     if (argumenty.size() == 2)
-        return Meraj(argumenty[1]);
-    std::fprintf(stderr, "usage: fotky_meranie priprav|priprav-png FOLDER | fotky_meranie FOLDER\n");
+        return Meraj(argumenty[1], true);
+    if (argumenty.size() == 3 && argumenty[1] == QLatin1String("vo-vlaknach"))
+        return Meraj(argumenty[2], false);
+    std::fprintf(stderr, "usage: fotky_meranie priprav|priprav-png FOLDER | fotky_meranie [vo-vlaknach] FOLDER\n");
     return 2;
 }

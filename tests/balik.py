@@ -1,4 +1,5 @@
-"""The Debian package as CPack builds it: lintian finds no error or warning in it, its copyright
+"""The Debian package as CPack builds it: lintian finds no error or warning in it, the photos'
+decoder lies beside the program, its copyright
 file is in Debian's machine-readable format with the text of every licence it names, and the
 game's licence is the same in the package, the repository and the AppStream description.
 
@@ -36,6 +37,12 @@ class Balik(unittest.TestCase):
         r = subprocess.run(["lintian", "--fail-on", "error,warning", "--info", self.deb],
                            capture_output=True, text=True, timeout=240)
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+
+    def test_dekoder_fotiek_pri_programe(self):
+        """The photos' decoder lies beside the program, where the game looks for it."""
+        for meno in ("project1", "pexeso_fotka"):
+            cesta = os.path.join(self.obsah, "usr/libexec/pexeso", meno)
+            self.assertTrue(os.path.isfile(cesta) and os.access(cesta, os.X_OK), cesta)
 
     def test_copyright_a_licencia(self):
         with open(os.path.join(self.obsah, "usr/share/doc/pexeso/copyright"), encoding="utf-8") as f:

@@ -25,3 +25,18 @@ QImage Stred(const QImage& fotka, int strana);
 double Rozdiel(const QImage& a, const QImage& b);
 // Within what JPEG's losses and another scaling path move a face.
 constexpr double kTolerancia = 8.0;
+
+// Pictures made to hurt, written by hand so that they cost the test nothing to make. Every
+// block of each is zero (a plain grey picture); only their structure costs the decoder.
+// A baseline JPEG of `velkost` whose three components each come in a scan of their own, so that
+// a decoder must hold the whole picture's coefficients.
+QByteArray JpegPoZlozkach(QSize velkost);
+// A progressive JPEG of `zloziek` components (1 or 3, 4:4:4) and `skenov` scans: the DC scan,
+// then AC scans of one coefficient refined bit by bit, over again once every coefficient is done.
+QByteArray PostupnyJpeg(QSize velkost, int zloziek, int skenov);
+// `jpeg` with comments (COM) of `bajtov` in all right after its start.
+QByteArray SKomentarmi(const QByteArray& jpeg, qint64 bajtov);
+// `png` with `kuskov` compressed text chunks (zTXt) of `bajtov` spaces each.
+QByteArray STextom(const QByteArray& png, int kuskov, int bajtov);
+// `obrazok` encoded as `format`.
+QByteArray Kodovany(const QImage& obrazok, const char* format, bool progresivny = false);

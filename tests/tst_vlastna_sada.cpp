@@ -8,6 +8,7 @@
 #include "obrazok.h"
 #include "priecinok_hraca.h"
 #include "vlastna_sada.h"
+#include "vlastna_sada_dekoder.h"
 
 #include <QFile>
 #include <QImageWriter>
@@ -56,6 +57,8 @@ private slots:
     void hostilePhotoWithinBounds_data();
     void hostilePhotoWithinBounds();
     void pipeSwappedInNeverBlocks();
+    void decodersAnswerIsChecked_data();
+    void decodersAnswerIsChecked();
 
 private:
     // The player's folder of each test is new and empty, and so is its current folder with
@@ -658,17 +661,6 @@ void TestVlastnaSada::savedGameLoadsWithItsSet()
 }
 
 namespace {
-QByteArray Kodovany(const QImage& obrazok, const char* format, bool postupne = false)
-{
-    QByteArray bajty;
-    QBuffer b(&bajty);
-    b.open(QIODevice::WriteOnly);
-    QImageWriter w(&b, format);
-    w.setProgressiveScanWrite(postupne);
-    w.write(obrazok);
-    return bajty;
-}
-
 // `jpeg` claiming `velkost` in its frame header (SOF0 or SOF2), its data left as they are.
 QByteArray SRozmermi(QByteArray jpeg, QSize velkost)
 {
@@ -679,6 +671,23 @@ QByteArray SRozmermi(QByteArray jpeg, QSize velkost)
             break;
         }
     return jpeg;
+}
+
+// A little-endian TIFF, as Qt writes it, claiming `velkost` in its first directory.
+QByteArray SRozmermiTiff(QByteArray tiff, QSize velkost)
+{
+    const quint32 ifd = qFromLittleEndian<quint32>(tiff.constData() + 4);
+    const int poloziek = qFromLittleEndian<quint16>(tiff.constData() + ifd);
+    for (int i = 0; i < poloziek; ++i) {
+        char* p = tiff.data() + ifd + 2 + 12 * i;
+        const quint16 znacka = qFromLittleEndian<quint16>(p), typ = qFromLittleEndian<quint16>(p + 2);
+        const int hodnota = znacka == 256 ? velkost.width() : znacka == 257 ? velkost.height() : -1;
+        if (hodnota >= 0 && typ == 3)
+            qToLittleEndian<quint16>(quint16(hodnota), p + 8);
+        else if (hodnota >= 0)
+            qToLittleEndian<quint32>(quint32(hodnota), p + 8);
+    }
+    return tiff;
 }
 
 // A PNG with a chunk after its header that claims `dlzka` bytes and holds a few.
@@ -698,7 +707,8 @@ void TestVlastnaSada::hostilePhotoWithinBounds_data()
 {
     QTest::addColumn<QString>("meno");
     QTest::addColumn<QByteArray>("obsah");
-    QTest::addColumn<int>("kod"); // 0 read, 1 too large, 2 unreadable, -1 either 0 or 2
+    // 0 read, 1 too large, 2 unreadable, 3 too large or damaged, -1 read or refused (2 or 3)
+    QTest::addColumn<int>("kod");
     const QImage mala = Fotka(64, 48, 2);
     const QByteArray postupny = Kodovany(mala, "jpeg", true);
     QTest::newRow("progressive JPEG claiming 30000 x 30000")
@@ -724,6 +734,22 @@ void TestVlastnaSada::hostilePhotoWithinBounds_data()
     velky.fill(1);
     QTest::newRow("PNG of 6000 x 4000") << "s.png" << Kodovany(velky, "png") << 0;
     QTest::newRow("file over 64 MB") << "d.png" << png + QByteArray(64 * 1024 * 1024, '\0') << 1;
+    // Within every claim, and still more than a photo may take: stopped by the decoder's limits.
+    QTest::newRow("baseline JPEG of 150 MP, a scan a component")
+        << "s.jpg" << JpegPoZlozkach(QSize(12000, 12500)) << 3;
+    QTest::newRow("PNG with 40 text chunks of 7.9 MB") << "t.png" << STextom(png, 40, 7'900'000) << 3;
+    QTest::newRow("progressive JPEG of 5600 x 5600, 2,000 scans")
+        << "2000.jpg" << PostupnyJpeg(QSize(5600, 5600), 1, 2000) << 3;
+    QTest::newRow("progressive JPEG of 5600 x 5600, 8,000 scans")
+        << "8000.jpg" << PostupnyJpeg(QSize(5600, 5600), 1, 8000) << 3;
+    QTest::newRow("progressive JPEG of 31.9 MP, 4:4:4") << "p.jpg" << PostupnyJpeg(QSize(6900, 4623), 3, 10) << 0;
+    const QByteArray jpeg = Kodovany(Fotka(400, 300, 4), "jpeg");
+    // The decoder keeps every comment as the picture's text, twice over.
+    QTest::newRow("JPEG with 63 MB of comments") << "c.jpg" << SKomentarmi(jpeg, 63 * 1024 * 1024) << 3;
+    // Cut short, the decoder fills a picture up with grey; that is damage, not a photo.
+    QTest::newRow("JPEG cut after its headers") << "h.jpg" << jpeg.left(jpeg.indexOf("\xff\xda") + 14) << 2;
+    QTest::newRow("JPEG cut in half") << "h.jpg" << jpeg.left(jpeg.size() / 2) << 2;
+    QTest::newRow("16-bit TIFF of 27 MP") << "t.tif" << SRozmermiTiff(Kodovany(QImage(64, 48, QImage::Format_RGBX64), "tiff"), QSize(6000, 4500)) << 1;
 }
 
 void TestVlastnaSada::hostilePhotoWithinBounds()
@@ -746,10 +772,11 @@ void TestVlastnaSada::hostilePhotoWithinBounds()
     const int vysledok = KodDietata(d);
     const QString popis = QStringLiteral("code %1, %2 s, %3 MB").arg(vysledok).arg(d.cpu).arg((d.pamat - nic.pamat) / 1024);
     if (kod < 0)
-        QVERIFY2(vysledok == 0 || vysledok == 2, qPrintable(popis));
+        QVERIFY2(vysledok == 0 || vysledok == 2 || vysledok == 3, qPrintable(popis));
     else
         QVERIFY2(vysledok == kod, qPrintable(popis));
-    QVERIFY2(d.cpu < 3.0, qPrintable(popis));
+    // The decoder's processor time is held to its limit; the helper's own adds a little.
+    QVERIFY2(d.cpu < vlastna::kProcesor + 0.5, qPrintable(popis));
     QVERIFY2(d.pamat - nic.pamat < 300 * 1024, qPrintable(popis));
 }
 
@@ -766,9 +793,47 @@ void TestVlastnaSada::pipeSwappedInNeverBlocks()
     QCOMPARE(KodDietata(d), 0);
 }
 
+// The game takes a decoder's answer only in its one form: the mark, the state, and after a
+// photo read exactly its two faces, made opaque; anything else names the photo.
+void TestVlastnaSada::decodersAnswerIsChecked_data()
+{
+    QTest::addColumn<QByteArray>("odpoved");
+    QTest::addColumn<QString>("sprava"); // empty: the photo taken
+    const QString meno = QStringLiteral("a.jpg");
+    const QByteArray tvare(4 * (100 * 100 + 200 * 200), '\x40');
+    const QByteArray precitana = QByteArray("PXF1\0", 5) + tvare;
+    QTest::newRow("read") << precitana << QString();
+    QTest::newRow("read, one byte short") << precitana.chopped(1) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("read, one byte more") << precitana + 'x' << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("another mark") << "PXF2" + precitana.mid(4) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("nothing") << QByteArray() << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("too large") << QByteArray("PXF1\1", 5) << vlastna::SpravaPrilisVelka(meno);
+    QTest::newRow("too large, with faces") << QByteArray("PXF1\1", 5) + tvare << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("unreadable") << QByteArray("PXF1\2", 5) << vlastna::SpravaNedaSaPrecitat(meno);
+    QTest::newRow("gave up") << QByteArray("PXF1\3", 5) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+    QTest::newRow("a state unknown") << QByteArray("PXF1\x7f", 5) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
+}
+
+void TestVlastnaSada::decodersAnswerIsChecked()
+{
+    QFETCH(QByteArray, odpoved);
+    QFETCH(QString, sprava);
+    try {
+        const vlastna::TFotka f = vlastna::ZOdpovede(odpoved, QStringLiteral("/fotky/a.jpg"));
+        QCOMPARE(QString(), sprava);
+        QCOMPARE(f.Male.size(), QSize(100, 100));
+        QCOMPARE(f.Velke.size(), QSize(200, 200));
+        QCOMPARE(f.Velke.pixel(199, 199), 0xff404040u);
+        QCOMPARE(f.Meno, QStringLiteral("a"));
+    } catch (const vlastna::EChybaSady& e) {
+        QCOMPARE(e.Message(), sprava);
+    }
+}
+
 namespace {
 // The helpers of Spusti:
-//   fotka CESTA                    reads the photo: 0 read, 1 too large, 2 unreadable
+//   fotka CESTA                    reads the photo: 0 read, 1 too large, 2 unreadable, 3 too
+//                                  large or damaged
 //   zapis PRIECINOK POCET PRVA KROK  makes the set of Sada, says "r" and waits for a byte, then
 //                                  writes it as slot 1, killed by itself at step KROK (0: none):
 //                                  0 written, 1 refused as another game writes, 2 other failure
@@ -778,9 +843,11 @@ int Pomocnik(const QStringList& a)
         const QString meno = QFileInfo(a.value(1)).fileName();
         try {
             const vlastna::TFotka f = vlastna::NacitajFotku(a.value(1));
-            return f.Velke.size() == QSize(200, 200) ? 0 : 3;
+            return f.Velke.size() == QSize(200, 200) && f.Male.size() == QSize(100, 100) ? 0 : 5;
         } catch (const vlastna::EChybaSady& e) {
-            if (e.Message().startsWith(QStringLiteral("Obrázok „%1“ je príliš veľký").arg(meno)))
+            if (e.Message() == vlastna::SpravaPrilisVelkaAleboPoskodena(a.value(1)))
+                return 3;
+            if (e.Message().startsWith(QStringLiteral("Obrázok „%1“ je príliš veľký:").arg(meno)))
                 return 1;
             return e.Message().startsWith(QStringLiteral("Obrázok „%1“ sa nedá prečítať").arg(meno)) ? 2 : 4;
         }

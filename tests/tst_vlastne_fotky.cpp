@@ -15,11 +15,16 @@
 #include "vlastne_fotky.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 class TestVlastneFotky : public TestOkna {
     Q_OBJECT
@@ -42,6 +47,11 @@ private slots:
     void originalPicturesComeBack_data();
     void originalPicturesComeBack();
     void readingHoldsTheDoorAndCancels();
+    void slowPhotoShowsProgressAndCancelsAtOnce();
+    void hostilePhotoAmongGoodOnes_data();
+    void hostilePhotoAmongGoodOnes();
+    void lockOfAnotherGameFreezesNothing_data();
+    void lockOfAnotherGameFreezesNothing();
     void setIsThereAfterRestart();
     void realDialog();
 
@@ -401,6 +411,248 @@ void TestVlastneFotky::readingHoldsTheDoorAndCancels()
     QCOMPARE(chyby_, QStringList());
 }
 
+namespace {
+// The game's own peak resident memory since ZacniMeratPamat, in MB.
+void ZacniMeratPamat()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The processor time of this process and of the children it reaped, in ms.
+qint64 ProcesorMs()
+{
+    qint64 ms = 0;
+    for (int kto : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage r {};
+        ::getrusage(kto, &r);
+        ms += (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+    }
+    return ms;
+}
+
+qint64 PamatMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& riadok : f.readAll().split('\n'))
+        if (riadok.startsWith("VmHWM:"))
+            return riadok.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+
+void Zapis(const QString& cesta, const QByteArray& obsah)
+{
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(obsah), obsah.size());
+}
+
+// Runs the window's events until `podmienka` holds, at most `najviacMs`; the time it took.
+template <typename F>
+qint64 CakajNa(F podmienka, int najviacMs)
+{
+    QElapsedTimer cas;
+    cas.start();
+    while (!podmienka() && cas.elapsed() < najviacMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return cas.elapsed();
+}
+} // namespace
+
+// One photo that takes the decoder long (8,000 scans) among quick ones: the dialog shows half a
+// second after the start, though the quick ones ended long before, with the count of those read;
+// "Zrušiť" kills the decoder, and the window is free at once.
+void TestVlastneFotky::slowPhotoShowsProgressAndCancelsAtOnce()
+{
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    const QString pas = Pas1();
+    spravy_.clear();
+    QTemporaryDir ine;
+    QStringList subory = UlozFotky(ine.path(), 9);
+    subory.prepend(ine.filePath(QStringLiteral("00.jpg")));
+    Zapis(subory[0], PostupnyJpeg(QSize(5600, 5600), 1, 8000));
+    SetNahradaVyberuFotiek([&](const QStringList&) { return std::optional<QStringList>(subory); });
+    QElapsedTimer cas;
+    cas.start();
+    Fotky()->VlastneFotky(0);
+    QProgressDialog& dialog = Fotky()->Nacitanie()->Dialog();
+    QVERIFY(!dialog.isVisible());
+    CakajNa([&] { return dialog.isVisible(); }, 3000);
+    QVERIFY2(dialog.isVisible() && cas.elapsed() >= 450, qPrintable(QString::number(cas.elapsed())));
+    QVERIFY(Fotky()->Nacitava());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.labelText(), QStringLiteral("Načítavajú sa fotky: 9 z 10 hotových."), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.value(), 9, 3000);
+    QVERIFY(Fotky()->Nacitava());
+    QPushButton* zrusit = dialog.findChild<QPushButton*>();
+    QVERIFY(zrusit);
+    zrusit->click();
+    const qint64 volne = CakajNa([] { return !okno::Zaneprazdnene(); }, 2000);
+    QVERIFY2(volne < 100, qPrintable(QString::number(volne)));
+    QVERIFY(!Fotky()->Nacitava());
+    QCOMPARE(Pas1(), pas);
+    QCOMPARE(spravy_, QStringList());
+    QCOMPARE(chyby_, QStringList());
+}
+
+// Each photo made to hurt among 9 good ones, through the window's import: the answer within 5 s,
+// the game's own peak under 350 MB, and the photo named as the message says.
+void TestVlastneFotky::hostilePhotoAmongGoodOnes_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<int>("kolko");
+    QTest::addColumn<QString>("sprava"); // "too large", "damaged", "too large or damaged", "" made
+    QTest::newRow("baseline JPEG of 150 MP, a scan a component") << "po zlozkach" << 1 << "too large or damaged";
+    QTest::newRow("two of them") << "po zlozkach" << 2 << "too large or damaged";
+    QTest::newRow("PNG with 40 text chunks") << "text" << 1 << "too large or damaged";
+    QTest::newRow("progressive JPEG of 2,000 scans") << "2000" << 1 << "too large or damaged";
+    QTest::newRow("progressive JPEG of 8,000 scans") << "8000" << 1 << "too large or damaged";
+    QTest::newRow("ten progressive 4:4:4 JPEGs of 31.9 MP") << "31.9" << 10 << "";
+    QTest::newRow("JPEG with 63 MB of comments") << "komentare" << 1 << "too large or damaged";
+    QTest::newRow("JPEG cut after its headers") << "hlavicky" << 1 << "damaged";
+    QTest::newRow("JPEG cut in half") << "polovica" << 1 << "damaged";
+    QTest::newRow("JPEG claiming 30000 x 30000") << "30000" << 1 << "too large";
+    QTest::newRow("PNG of 20000 x 20000") << "20000" << 1 << "too large";
+    QTest::newRow("PNG with a chunk claiming 2 GB") << "2 GB" << 1 << "damaged";
+    QTest::newRow("file of 65 MB") << "65 MB" << 1 << "too large";
+}
+
+void TestVlastneFotky::hostilePhotoAmongGoodOnes()
+{
+    QFETCH(QString, druh);
+    QFETCH(int, kolko);
+    QFETCH(QString, sprava);
+    QStringList subory = kolko == 10 ? QStringList() : UlozFotky(fotky_->path(), 9);
+    const QString pripona = druh == "text" || druh == "20000" || druh == "2 GB" || druh == "65 MB" ? "png" : "jpg";
+    for (int i = 0; i < kolko; ++i) {
+        subory << fotky_->filePath(QStringLiteral("zla%1.%2").arg(i).arg(pripona));
+        const QByteArray png = Kodovany(Fotka(64, 48, 1), "png");
+        const QByteArray jpeg = Kodovany(Fotka(400, 300, 4), "jpeg");
+        QByteArray obsah;
+        if (druh == "po zlozkach")
+            obsah = JpegPoZlozkach(QSize(12000, 12500));
+        else if (druh == "text")
+            obsah = STextom(png, 40, 7'900'000);
+        else if (druh == "2000" || druh == "8000")
+            obsah = PostupnyJpeg(QSize(5600, 5600), 1, druh.toInt());
+        else if (druh == "31.9")
+            obsah = PostupnyJpeg(QSize(6900, 4623), 3, 10);
+        else if (druh == "komentare")
+            obsah = SKomentarmi(jpeg, 63 * 1024 * 1024);
+        else if (druh == "hlavicky")
+            obsah = jpeg.left(jpeg.indexOf("\xff\xda") + 14);
+        else if (druh == "polovica")
+            obsah = jpeg.left(jpeg.size() / 2);
+        else if (druh == "30000")
+            obsah = Kodovany(Fotka(64, 48, 1), "jpeg").replace(QByteArray("\x00\x30\x00\x40", 4), QByteArray("\x75\x30\x75\x30", 4));
+        else if (druh == "20000") {
+            QImage velky(20000, 20000, QImage::Format_Mono);
+            velky.fill(0);
+            obsah = Kodovany(velky, "png");
+        } else if (druh == "2 GB")
+            obsah = png.left(33) + QByteArray("\x7f\xff\xff\xf0zzZz", 8) + QByteArray(64, 'x') + png.mid(33);
+        else if (druh == "65 MB")
+            obsah = png + QByteArray(65 * 1024 * 1024, '\0');
+        Zapis(subory.last(), obsah);
+    }
+    // The photos' bytes the test made are gone before the game's peak is measured.
+    ZacniMeratPamat();
+    const qint64 pred = PamatMB();
+    const qint64 procesor = ProcesorMs();
+    QElapsedTimer cas;
+    cas.start();
+    Vyber(QStringLiteral("Vlastné fotky…"), subory);
+    const qint64 trvalo = cas.elapsed();
+    const qint64 pamat = PamatMB();
+    const qint64 spolu = ProcesorMs() - procesor;
+    const QString popis = QStringLiteral("%1 ms, %2 ms of the processor, peak %3 MB (%4 MB before)")
+                              .arg(trvalo).arg(spolu).arg(pamat).arg(pred);
+    qInfo("%s", qPrintable(popis));
+    // The decoders' limits bound a hostile photo's time, whatever the machine's load; the ten
+    // legitimate photos all take their time, which a loaded machine stretches: their processor
+    // time is what is held.
+    QVERIFY2((kolko == 10 ? spolu : trvalo) < 5000, qPrintable(popis));
+    QVERIFY2(pamat < 350, qPrintable(popis));
+    QCOMPARE(spravy_.size(), 1);
+    const QString prva = QFileInfo(subory[kolko == 10 ? 0 : 9]).fileName();
+    const QStringList druhy{"too large", "damaged", "too large or damaged"};
+    const QStringList zaciatky{QStringLiteral("Obrázok „%1“ je príliš veľký:"),
+                               QStringLiteral("Obrázok „%1“ sa nedá prečítať:"),
+                               QStringLiteral("Obrázok „%1“ je príliš veľký alebo poškodený:")};
+    if (sprava.isEmpty()) {
+        QVERIFY2(spravy_[0].startsWith(QStringLiteral("Vlastné karty z %1 obrázkov sú hotové.").arg(subory.size())),
+                 qPrintable(spravy_[0]));
+    } else {
+        // Of two such photos, either may be the first to fail.
+        const QString druha = QFileInfo(subory.last()).fileName();
+        const QString zaciatok = zaciatky[druhy.indexOf(sprava)];
+        QVERIFY2(spravy_[0].startsWith(zaciatok.arg(prva)) || spravy_[0].startsWith(zaciatok.arg(druha)),
+                 qPrintable(spravy_[0]));
+    }
+    QCOMPARE(chyby_, QStringList());
+}
+
+// Another game holds the player's folder's lock: the window answers all the while the writing
+// waits, the progress dialog stays up, and "Zrušiť" frees the window at once and keeps the
+// earlier set; waited out, the lock is told.
+void TestVlastneFotky::lockOfAnotherGameFreezesNothing_data()
+{
+    QTest::addColumn<bool>("zrusit");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("waited out") << false;
+}
+
+void TestVlastneFotky::lockOfAnotherGameFreezesNothing()
+{
+    QFETCH(bool, zrusit);
+    Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
+    const QString pas = Pas1();
+    spravy_.clear();
+    QProcess ina;
+    ina.start(QStringLiteral("flock"), {QStringLiteral("-x"), rtl::PriecinokHraca(), QStringLiteral("-c"),
+                                        QStringLiteral("echo zamknute; exec sleep 30")});
+    QVERIFY(ina.waitForReadyRead(10000));
+    const auto koniec = qScopeGuard([&] {
+        ina.kill();
+        ina.waitForFinished();
+    });
+    QTemporaryDir ine;
+    const QStringList subory = UlozFotky(ine.path(), 10);
+    SetNahradaVyberuFotiek([&](const QStringList&) { return std::optional<QStringList>(subory); });
+    // The longest the window's thread went without its events.
+    qint64 najdlhsie = 0;
+    QElapsedTimer od;
+    od.start();
+    QTimer tik;
+    connect(&tik, &QTimer::timeout, this, [&] {
+        najdlhsie = qMax(najdlhsie, od.restart());
+    });
+    tik.start(10);
+    Fotky()->VlastneFotky(0);
+    QProgressDialog& dialog = Fotky()->Nacitanie()->Dialog();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.labelText(), QStringLiteral("Zapisujú sa vlastné karty…"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 5000);
+    if (zrusit) {
+        od.restart();
+        najdlhsie = 0;
+        QPushButton* tlacidlo = dialog.findChild<QPushButton*>();
+        QVERIFY(tlacidlo);
+        tlacidlo->click();
+        const qint64 volne = CakajNa([] { return !okno::Zaneprazdnene(); }, 2000);
+        QVERIFY2(volne < 100, qPrintable(QString::number(volne)));
+        QCOMPARE(spravy_, QStringList());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!Fotky()->Nacitava(), 10000);
+        QCOMPARE(spravy_, QStringList{"Vlastné karty práve zapisuje iná spustená hra. Skúste to o chvíľu "
+                                      "znova. Karty sa nezmenili."});
+    }
+    QVERIFY2(najdlhsie < 500, qPrintable(QString::number(najdlhsie)));
+    QCOMPARE(Pas1(), pas);
+    QCOMPARE(chyby_, QStringList());
+}
+
 // The dialog itself, unreplaced: several existing files, the pictures' filter; it opens in the
 // player's pictures folder, and then where the last photos came from.
 void TestVlastneFotky::realDialog()
@@ -420,10 +672,12 @@ void TestVlastneFotky::realDialog()
                            : QDir(dialog->directory()) == QDir(fotky_->path()) ? "fotky" : "ine");
         if (videne.size() == 1) {
             dialog->setDirectory(fotky_->path());
-            dialog->selectFile(fotky[0]);
-            // Not accept(): it looks the file up in the dialog's folder model, which a busy
-            // machine may not have filled yet, and then leaves the dialog open.
-            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+            // Typed, as a player does: selectFile leaves a name field that has the focus empty
+            // until the folder is listed.
+            auto* meno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(meno);
+            meno->setText(fotky[0]);
+            static_cast<QDialog*>(dialog)->accept();
         } else {
             dialog->reject();
         }

@@ -1,8 +1,5 @@
 #include "vlastna_sada.h"
 
-#include "obrazok.h"
-#include "subor.h"
-
 #include <QBuffer>
 #include <QCollator>
 #include <QDir>
@@ -14,11 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
 
 namespace vlastna {
 
@@ -39,26 +32,6 @@ QStringList ZoradFotky(QStringList subory)
     return subory;
 }
 
-namespace {
-[[noreturn]] void NedaSaPrecitat(const QString& cesta)
-{
-    throw EChybaSady(QStringLiteral("Obrázok „%1“ sa nedá prečítať: nie je to obrázok, ktorý hra "
-                                    "pozná, alebo je poškodený. Karty sa nezmenili.")
-                         .arg(rtl::Citat(QFileInfo(cesta).fileName())));
-}
-
-// A face's name is one line of the names file: no control character, never empty.
-QString MenoFotky(const QString& cesta)
-{
-    QString meno = QFileInfo(cesta).completeBaseName();
-    for (QChar& c : meno)
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    meno = meno.simplified();
-    return meno.isEmpty() ? QFileInfo(cesta).fileName().simplified() : meno;
-}
-} // namespace
-
 QImage StredovyStvorec(const QImage& obrazok, int strana)
 {
     const int kratsia = qMin(obrazok.width(), obrazok.height());
@@ -70,108 +43,140 @@ QImage StredovyStvorec(const QImage& obrazok, int strana)
 }
 
 namespace {
-// The bounds of one photo. A phone's largest photos (108 MP, baseline JPEG, 20 to 40 MB) pass.
-// A baseline JPEG is decoded shrunk by whole eighths as it is read, so its pixels cost little;
-// a progressive one keeps the coefficients of the whole claimed picture (2 bytes a sample, up
-// to 6 a pixel) until its last scan; every other format is decoded whole (4 bytes a pixel, 8 for
-// 16-bit colours) before it is shrunk. With the file's bytes, held once, no photo then takes
-// more than about 260 MB, and none more than a few seconds on a slow machine.
-constexpr qint64 kNajvacsiSubor = 64 * 1024 * 1024;
+// The bounds of one photo by what it claims, checked before anything is decoded: they answer at
+// once, and say "too large" where the decoder's process would only run out. A phone's largest
+// photos (108 MP, baseline JPEG, 20 to 40 MB) pass. A baseline JPEG of one scan is decoded
+// shrunk by whole eighths as it is read, so its pixels cost little; a progressive one keeps the
+// coefficients of the whole claimed picture (2 bytes a sample, up to 6 a pixel) until its last
+// scan; every other format is decoded whole (4 bytes a pixel, 8 for 16-bit colours) before it is
+// shrunk. What the claims let through is held by the limits of the decoder's process.
 constexpr qint64 kBodovJpeg = 150'000'000;
 constexpr qint64 kBodovProgresivneho = 32'000'000;
 constexpr qint64 kBodovInych = 30'000'000;
-// What Qt's decoders may allocate for one picture, in MB: a 30 MP picture of 16-bit colours
-// does not fit, and such a picture is refused as unreadable.
+constexpr qint64 kBodovHlbokych = 25'000'000; // 16 bits a colour
+// What Qt's decoders may allocate for one picture, in MB: the largest picture the bounds above
+// let through fits.
 constexpr int kPamatDekodera = 200;
 
-using subor::Deskriptor;
-
-[[noreturn]] void PrilisVelka(const QString& cesta)
-{
-    throw EChybaSady(QStringLiteral("Obrázok „%1“ je príliš veľký: hra vezme fotky do 64 MB a do 150 "
-                                    "megapixelov (fotky vo formáte JPEG s postupným načítaním do 32, "
-                                    "ostatné formáty okrem JPEG do 30 megapixelov). Karty sa nezmenili.")
-                         .arg(rtl::Citat(QFileInfo(cesta).fileName())));
-}
-
-// The whole file, read once through one descriptor. Opened without waiting, so that a pipe or a
-// device put in the photo's place, even after it was chosen, is refused and never waited for.
-QByteArray Bajty(const QString& cesta)
-{
-    const Deskriptor f(::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info {};
-    if (f.fd < 0 || ::fstat(f.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        NedaSaPrecitat(cesta);
-    if (info.st_size > kNajvacsiSubor)
-        PrilisVelka(cesta);
-    return subor::CitajZ(f.fd, qsizetype(info.st_size));
-}
-
 // A JPEG whose frame is progressive (SOF2, SOF6, SOF10, SOF14), by its markers up to the frame.
-bool ProgresivnyJpeg(const QByteArray& d)
+bool ProgresivnyJpeg(QIODevice& d)
 {
-    const auto bajt = [&](qsizetype i) { return i < d.size() ? uchar(d[i]) : 0; };
-    qsizetype i = 2;
-    while (i + 3 < d.size()) {
-        if (bajt(i) != 0xff)
+    qint64 i = 2;
+    uchar hlava[4];
+    while (d.seek(i) && d.read(reinterpret_cast<char*>(hlava), 4) == 4) {
+        if (hlava[0] != 0xff)
             return false;
-        const uchar znacka = bajt(i + 1);
+        const uchar znacka = hlava[1];
         if (znacka == 0xff) {
             ++i;
             continue;
         }
         if (znacka >= 0xc0 && znacka <= 0xcf && znacka != 0xc4 && znacka != 0xc8 && znacka != 0xcc)
             return (znacka & 0x03) == 0x02;
-        i += 2 + (bajt(i + 2) << 8 | bajt(i + 3));
+        i += 2 + (hlava[2] << 8 | hlava[3]);
     }
     return false;
 }
 
 // A PNG whose every chunk fits in the file. A chunk that claims more than the file holds is
 // damaged; refused here, it costs the decoder no memory it would first allocate for it.
-bool CelePng(const QByteArray& d)
+bool CelePng(QIODevice& d)
 {
-    qsizetype i = 8;
-    while (i + 8 <= d.size()) {
-        const qint64 dlzka = qFromBigEndian<quint32>(d.constData() + i);
-        if (dlzka > d.size() - i - 12)
+    const qint64 velkost = d.size();
+    qint64 i = 8;
+    char hlava[8];
+    while (i + 8 <= velkost && d.seek(i) && d.read(hlava, 8) == 8) {
+        const qint64 dlzka = qFromBigEndian<quint32>(hlava);
+        if (dlzka > velkost - i - 12)
             return false;
-        if (d.mid(i + 4, 4) == "IEND")
+        if (QByteArray(hlava + 4, 4) == "IEND")
             return true;
         i += 12 + dlzka;
     }
     return false;
 }
-} // namespace
 
-TFotka NacitajFotku(const QString& cesta)
+// A warning of the JPEG decoder that the data ended early or is corrupt ("Premature end of
+// JPEG file", "Corrupt JPEG data: ..."): the picture it still gives is filled up with grey.
+// Extraneous bytes before a marker, which some cameras write, leave the picture whole, and so
+// do the warnings of unknown revisions or transforms. libjpeg tells only its first warning.
+bool g_poskodena = false;
+void VarovanieDekodera(QtMsgType typ, const QMessageLogContext& kontext, const QString& sprava)
 {
-    QByteArray bajty = Bajty(cesta);
-    QBuffer zdroj(&bajty);
-    zdroj.open(QIODevice::ReadOnly);
-    QImageReader citac(&zdroj);
+    if (typ == QtWarningMsg && kontext.category && std::strstr(kontext.category, "jpeg")
+        && (sprava.contains(QLatin1String("premature end"), Qt::CaseInsensitive)
+            || sprava.contains(QLatin1String("Corrupt JPEG data")))
+        && !sprava.contains(QLatin1String("extraneous bytes")))
+        g_poskodena = true;
+}
+
+// The format by the file's first bytes, for those the game names in its photo dialog. Told the
+// format, Qt loads that one decoder; otherwise it loads every image plugin and asks each, which
+// costs a decoder's process more than a 12 MP photo's decoding. Empty for any other format,
+// which Qt then finds so.
+QByteArray Format(const QByteArray& z)
+{
+    if (z.startsWith("\xff\xd8"))
+        return "jpeg";
+    if (z.startsWith("\x89PNG"))
+        return "png";
+    if (z.startsWith("GIF8"))
+        return "gif";
+    if (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP")
+        return "webp";
+    if (z.startsWith(QByteArray("II*\0", 4)) || z.startsWith(QByteArray("MM\0*", 4)))
+        return "tiff";
+    return z.startsWith("BM") ? "bmp" : QByteArray();
+}
+
+TDekodovana Dekoduj(QIODevice& subor)
+{
+    const bool png = subor.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+    if (png && !CelePng(subor))
+        return {TStavFotky::Nepoznana, {}};
+    const bool progresivny = ProgresivnyJpeg(subor);
+    subor.seek(0);
+    const QByteArray podlaZaciatku = Format(subor.peek(12));
+    QImageReader citac(&subor, podlaZaciatku);
+    citac.setAutoDetectImageFormat(podlaZaciatku.isEmpty());
     citac.setAutoTransform(true);
     citac.setAllocationLimit(kPamatDekodera);
     const QSize velkost = citac.size();
     const QByteArray format = citac.format();
-    if (!velkost.isValid() || (format == "png" && !CelePng(bajty)))
-        NedaSaPrecitat(cesta);
+    if (!velkost.isValid())
+        return {TStavFotky::Nepoznana, {}};
     const qint64 bodov = qint64(velkost.width()) * velkost.height();
-    const qint64 najviac = format != "jpeg" ? kBodovInych
-                           : ProgresivnyJpeg(bajty) ? kBodovProgresivneho : kBodovJpeg;
+    const bool hlboky = QImage::toPixelFormat(citac.imageFormat()).bitsPerPixel() > 32;
+    const qint64 najviac = format == "jpeg" ? (progresivny ? kBodovProgresivneho : kBodovJpeg)
+                           : hlboky         ? kBodovHlbokych
+                                            : kBodovInych;
     if (bodov > najviac)
-        PrilisVelka(cesta);
+        return {TStavFotky::PrilisVelka, {}};
     // The decoder shrinks as it reads where it can (JPEG by whole eighths, PNG a row at a
     // time); the shorter side keeps what the larger face needs.
     const int kratsia = qMin(velkost.width(), velkost.height());
     if (kratsia > 2 * kStrana)
         citac.setScaledSize(velkost * (2.0 * kStrana / kratsia));
     QImage obrazok;
-    if (!citac.read(&obrazok) || obrazok.isNull())
-        NedaSaPrecitat(cesta);
-    TFotka fotka{QImage(), StredovyStvorec(obrazok, 2 * kStrana), MenoFotky(cesta)};
-    fotka.Male = fotka.Velke.scaled(kStrana, kStrana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return fotka;
+    g_poskodena = false;
+    const QtMessageHandler predtym = qInstallMessageHandler(VarovanieDekodera);
+    const bool precitany = citac.read(&obrazok) && !obrazok.isNull();
+    qInstallMessageHandler(predtym);
+    // A decoder that gave up tells why as a warning too, "Insufficient memory" among them.
+    if (!precitany)
+        return {TStavFotky::Nedokoncena, {}};
+    if (g_poskodena)
+        return {TStavFotky::Nepoznana, {}};
+    return {TStavFotky::Precitana, StredovyStvorec(obrazok, 2 * kStrana)};
+}
+} // namespace
+
+TDekodovana DekodujFotku(int subor)
+{
+    QFile f;
+    if (!f.open(subor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {TStavFotky::Nepoznana, {}};
+    return Dekoduj(f);
 }
 
 namespace {

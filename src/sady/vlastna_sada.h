@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -53,11 +54,26 @@ struct TFotka {
     QString Meno;
 };
 // Reads a photo upright, as its EXIF orientation says, decoded no larger than its faces need
-// where the format allows. The file is opened once, and only a regular file is read; its bytes
-// and the size it claims are checked against the bounds of vlastna_sada.cpp before anything is
-// decoded. EChybaSady names the file when it cannot be read or is too large. Safe to call on
-// several threads at once.
+// where the format allows, in a process of its own under hard limits (vlastna_sada_dekoder.h):
+// the file is opened once, and only a regular file is read. EChybaSady names the file when it
+// cannot be read, is too large, or its decoding ran over the limits. Safe to call on several
+// threads at once.
 TFotka NacitajFotku(const QString& cesta);
+
+// The decoding itself, in the decoder's process: the photo on the open descriptor `subor`, its
+// size and format checked against the bounds of vlastna_sada.cpp before anything is decoded,
+// and its larger face when it could be read.
+enum class TStavFotky : uchar {
+    Precitana = 0,
+    PrilisVelka = 1, // claims more than the bounds
+    Nepoznana = 2,   // no picture the game knows, or damaged (cut short, corrupt)
+    Nedokoncena = 3, // the decoder gave up: damaged, or over its memory
+};
+struct TDekodovana {
+    TStavFotky Stav = TStavFotky::Nepoznana;
+    QImage Velke; // 200 x 200, RGB32, when read
+};
+TDekodovana DekodujFotku(int subor);
 // The largest centred square of `obrazok`, scaled smoothly to `strana` x `strana`.
 QImage StredovyStvorec(const QImage& obrazok, int strana);
 
@@ -76,8 +92,11 @@ TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const Q
                const QStringList& standardneMena);
 
 // Writes the set as the slot of strip `pas` and preview `nahlad` and makes it the slot's choice.
-// EChybaSady says what failed; the slot then holds its earlier set, unchanged.
-void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah);
+// EChybaSady says what failed; the slot then holds its earlier set, unchanged. Once `zrusene`
+// is set, a writing that has not yet made its set the choice ends so, at the latest 50 ms into
+// its wait for the folder's lock.
+void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah,
+              const std::atomic<bool>* zrusene = nullptr);
 // Removes the player's set of the slot; the standard set shows again.
 void ZmazSadu(const QString& pas, const QString& nahlad);
 // The name of the strip a new game of the slot deals from: the player's set's own strip name

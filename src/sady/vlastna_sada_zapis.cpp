@@ -82,8 +82,8 @@ using subor::Deskriptor;
 // The folder, opened and locked for this writer alone.
 class Zamok {
 public:
-    explicit Zamok(const QString& priecinok) : priecinok_(::open(subor::Bajty(priecinok).constData(),
-                                                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    Zamok(const QString& priecinok, const std::atomic<bool>* zrusene)
+        : priecinok_(::open(subor::Bajty(priecinok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (priecinok_.fd < 0)
             Chyba(priecinok, errno);
@@ -91,6 +91,8 @@ public:
         while (::flock(priecinok_.fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR)
                 return; // a file system without locks: one game at a time, as before
+            if (zrusene && *zrusene)
+                throw EChybaSady(QStringLiteral("Zrušené. Karty sa nezmenili."));
             if (std::chrono::steady_clock::now() > koniec)
                 throw EChybaSady(QStringLiteral("Vlastné karty práve zapisuje iná spustená hra. Skúste "
                                                 "to o chvíľu znova. Karty sa nezmenili."));
@@ -213,7 +215,7 @@ void NastavKrokZapisu(std::function<void(int)> krok)
     Krok() = std::move(krok);
 }
 
-void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
+void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, const std::atomic<bool>* zrusene)
 {
     const QString priecinok = Priecinok();
     if (!QDir().mkpath(priecinok))
@@ -222,7 +224,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
     const QByteArray pas2xBmp = Bmp24(obsah.Pas2x, priecinok);
     const QByteArray nahladBmp = Bmp24(obsah.Nahlad, priecinok);
     const QByteArray nahlad2xBmp = Bmp24(obsah.Nahlad2x, priecinok);
-    const Zamok zamok(priecinok);
+    const Zamok zamok(priecinok, zrusene);
     Krok(1);
     const QString stara = Znacka(priecinok, pas);
     Uprac(priecinok, pas, nahlad, {stara});
@@ -247,6 +249,8 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah)
         }
         // The names reach the disk before the choice that names them.
         ::fsync(zamok.Fd());
+        if (zrusene && *zrusene)
+            throw EChybaSady(QStringLiteral("Zrušené. Karty sa nezmenili."));
         subor::ZapisCely(priecinok + u'/' + MenoVolby(pas), (s.Pas + u'\n').toUtf8());
     } catch (const rtl::EInOutError& e) {
         Uprac(priecinok, pas, nahlad, {stara});
@@ -266,7 +270,7 @@ void ZmazSadu(const QString& pas, const QString& nahlad)
     const QString priecinok = Priecinok();
     if (!QFileInfo(priecinok).isDir())
         return;
-    const Zamok zamok(priecinok);
+    const Zamok zamok(priecinok, nullptr);
     const QByteArray volba = subor::Bajty(priecinok + u'/' + MenoVolby(pas));
     if (::unlink(volba.constData()) != 0 && errno != ENOENT)
         Chyba(priecinok, errno);

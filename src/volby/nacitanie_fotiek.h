@@ -1,12 +1,18 @@
-// The photos of a new card set read off the window's thread, two at a time (the machine's
-// cores), while the window stays painted and answering. For as long as the reading runs it holds
-// the door (dvere.h): the command gate is shut and the move clock stands still. When it takes
-// longer than half a second, a progress dialog shows, window-modal, whose "Zrušiť" ends it; the
-// photos already being read are let finish and thrown away.
+// The photos of a new card set read and the set written, off the window's thread, while the
+// window stays painted and answering. Each photo is decoded in a process of its own
+// (vlastna_sada_dekoder.h), two at a time (the machine's cores), so that whatever the files are,
+// the game's own memory stays bounded. The set is composed on the window's thread and written on
+// a thread of its own: the folder's lock may be held a while by another game. For as long as all
+// this runs it holds the door (dvere.h): the command gate is shut and the move clock stands
+// still. Half a second after it starts, a progress dialog shows, window-modal, with the count of
+// photos read; its "Zrušiť", and the window's close, kill the decoders at once and keep the
+// earlier set, unless the writing had already made the new set the slot's choice. The first
+// photo refused ends the reading.
 #pragma once
 
 #include "dvere.h"
 #include "vlastna_sada.h"
+#include "vlastna_sada_dekoder.h"
 
 #include <QObject>
 #include <QProgressDialog>
@@ -25,14 +31,19 @@ class TNacitanieFotiek : public QObject {
     Q_OBJECT
 public:
     struct TVysledok {
-        std::vector<vlastna::TFotka> Fotky; // in the order of the files; empty unless all were read
-        QString Chyba;                      // the message of the first file that failed, in order
+        int Pocet = 0;     // the photos of the set written
+        QString Chyba;     // the message of the photo refused, or of the writing that failed
         bool Zrusene = false;
     };
-    // Starts reading `subory`; `hotovo` is called once on the window's thread, after every
-    // reading ended, and the object may then be deleted.
-    TNacitanieFotiek(QWidget& okno, QStringList subory, std::function<void(TVysledok)> hotovo);
-    // Waits for the photos being read, when any are.
+    // Makes the set of the photos read, in the order of the files; on the window's thread. It
+    // may throw EChybaSady.
+    using TZloz = std::function<vlastna::TSada(const std::vector<vlastna::TFotka>&)>;
+    // Starts reading `subory` for the slot of strip `pas` and preview `nahlad`; `hotovo` is
+    // called once on the window's thread when the set is written, refused or cancelled, and the
+    // object may then be deleted.
+    TNacitanieFotiek(QWidget& okno, QStringList subory, QString pas, QString nahlad, TZloz zloz,
+                     std::function<void(TVysledok)> hotovo);
+    // Kills the decoders still running; waits for the writing, which a cancel ends early.
     ~TNacitanieFotiek() override;
 
     // "Zrušiť" of the progress dialog.
@@ -40,16 +51,28 @@ public:
     QProgressDialog& Dialog() { return dialog_; }
 
 private:
-    void Prijmi(int k, std::optional<vlastna::TFotka> fotka, QString chyba);
+    void ZacniDalsiu();
+    void Prijmi(int k);
+    void Zapis();
+    void Skonci(TVysledok vysledok);
+    void UkazPocet();
 
-    const okno::Dvere dvere_;
-    QStringList subory_;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+    // Open again once the reading has ended, before its message.
+    std::optional<okno::Dvere> dvere_{std::in_place};
+    const QStringList subory_;
+    const QString pas_;
+    const QString nahlad_;
+    TZloz zloz_;
     std::function<void(TVysledok)> hotovo_;
     QProgressDialog dialog_;
+    std::vector<std::unique_ptr<vlastna::TDekodovanie>> dekodovania_;
     std::vector<std::optional<vlastna::TFotka>> fotky_;
-    QStringList chyby_;
-    int skoncenych_ = 0;
-    bool zrusene_ = false;
-    std::shared_ptr<std::atomic<bool>> prestat_ = std::make_shared<std::atomic<bool>>(false);
-    QThreadPool fond_;
+    int spustenych_ = 0;
+    int bezi_ = 0;
+    int precitanych_ = 0;
+    bool skoncene_ = false;
+    std::shared_ptr<std::atomic<bool>> zrusene_ = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool zapisovatel_;
 };

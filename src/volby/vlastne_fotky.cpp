@@ -212,34 +212,32 @@ void TVlastneFotky::VlastneFotky(int sada)
         return;
     const QStringList vybrane = vlastna::PoradieFotiek(*subory);
     const QStringList vynechane = vlastna::ZoradFotky(*subory).mid(vybrane.size());
-    nacitanie_ = new TNacitanieFotiek(okno_, vybrane, [this, sada, vynechane](TNacitanieFotiek::TVysledok v) {
-        Dokonci(sada, vynechane, std::move(v));
-    });
+    const TSadaKariet& riadok = SadyKariet()[sada];
+    nacitanie_ = new TNacitanieFotiek(
+        okno_, vybrane, riadok.Pas, riadok.Nahlad,
+        [pas = riadok.Pas](const std::vector<vlastna::TFotka>& fotky) { return ZlozZFotiek(pas, fotky); },
+        [this, sada, vynechane](TNacitanieFotiek::TVysledok v) { Dokonci(sada, vynechane, std::move(v)); });
     nacitanie_->setParent(this);
 }
 
-// The photos are read: the set is made and written, or the failure told. The reading's door
-// stays shut until the message is closed.
+// The set is written, or the failure told. The reading's door stays shut until the message is
+// closed.
 void TVlastneFotky::Dokonci(int sada, QStringList vynechane, TNacitanieFotiek::TVysledok vysledok)
 {
     // Deleted once this call has returned to the event loop.
     nacitanie_->deleteLater();
     const auto koniec = qScopeGuard([this] { nacitanie_ = nullptr; });
-    if (vysledok.Zrusene)
+    // A cancel that came once the set was chosen keeps the new set: the preview shows which.
+    if (vysledok.Zrusene) {
+        UkazSadu(sada);
         return;
+    }
     if (!vysledok.Chyba.isEmpty()) {
         ShowMessage(vysledok.Chyba);
         return;
     }
-    const TSadaKariet& riadok = SadyKariet()[sada];
-    try {
-        vlastna::UlozSadu(riadok.Pas, riadok.Nahlad, ZlozZFotiek(riadok.Pas, vysledok.Fotky));
-    } catch (const vlastna::EChybaSady& e) {
-        ShowMessage(e.Message());
-        return;
-    }
     UkazSadu(sada);
-    ShowMessage(SpravaHotovo(int(vysledok.Fotky.size()), vynechane));
+    ShowMessage(SpravaHotovo(vysledok.Pocet, vynechane));
 }
 
 void TVlastneFotky::PovodneObrazky(int sada)

@@ -1,9 +1,11 @@
 """A player's own photos as a card set, through the real window: the menu of the first set's
 picture, the real file dialog with 18 photos, the preview at once, a 9 x 4 game of only those
 photos, the set still there after a restart, and "Pôvodné obrázky" from the radio button's menu
-by Shift+F10, which brings the standard set back."""
+by Shift+F10, which brings the standard set back; then a close while a slow photo is decoded ends
+the game and its decoders within a second."""
 import os
 import subprocess
+import time
 import unittest
 
 import okno
@@ -28,8 +30,46 @@ def uloz_fotky(priecinok):
     return mena
 
 
+def usek(znacka, obsah):
+    return bytes([0xff, znacka]) + (len(obsah) + 2).to_bytes(2, "big") + obsah
+
+
+def pomaly_jpeg(strana=5600, skenov=8000):
+    """A grey progressive JPEG of one component that makes a decoder go over every block once a
+    scan: the DC scan, then scans of one coefficient each, every block in EOB runs (symbol 0xE0,
+    the code 0, then 14 bits of the run less 16384)."""
+    blokov = ((strana + 7) // 8) ** 2
+    j = b"\xff\xd8" + usek(0xdb, bytes(1) + bytes([1]) * 64)
+    j += usek(0xc2, bytes([8]) + strana.to_bytes(2, "big") * 2 + bytes([1, 1, 0x11, 0]))
+    for trieda, symbol in ((0, 0), (1, 0xe0)):
+        j += usek(0xc4, bytes([trieda << 4, 1]) + bytes(15) + bytes([symbol]))
+    j += usek(0xda, bytes([1, 1, 0, 0, 0, 0])) + bytes((blokov + 7) // 8)
+    bity = ""
+    zostava = blokov
+    while zostava > 0:
+        bity += "0" + format(max(16384, min(zostava, 32767)) - 16384, "014b")
+        zostava -= 32767
+    bity += "1" * (-len(bity) % 8)
+    behy = b""
+    for i in range(0, len(bity), 8):
+        behy += bytes([int(bity[i:i + 8], 2)]) + (b"\x00" if bity[i:i + 8] == "11111111" else b"")
+    for s in range(skenov - 1):
+        k, bit = s // 14 % 63 + 1, 13 - s % 14
+        j += usek(0xda, bytes([1, 1, 0, k, k, (0 if bit == 13 else bit + 1) << 4 | bit])) + behy
+    return j + b"\xff\xd9"
+
+
 def blizko(a, b, odchylka=8):
     return all(abs(x - y) <= odchylka for x, y in zip(a, b))
+
+
+def dekodery_hry(pid):
+    """The ids of the game's children, its photos' decoders."""
+    try:
+        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+            return [int(p) for p in f.read().split()]
+    except OSError:
+        return []
 
 
 class VlastneFotky(unittest.TestCase):
@@ -144,6 +184,29 @@ class VlastneFotky(unittest.TestCase):
             s.klikni_prvok("push button", "Nová hra")
             stol.cakaj_bunky(stol.bunky(), "rub")
             self.assertIn(stol.otoc((0, 0)), range(10))
+
+            # A close while a photo of 8,000 scans is decoded, the progress dialog up: the
+            # game and its decoders end within a second.
+            with open(os.path.join(s.priecinok, "pomala.jpg"), "wb") as f:
+                f.write(pomaly_jpeg())
+            x, y, w, h = s.prvok("image", "Zvieratá – siluety").queryComponent().getExtents(0)
+            s.klikni(x + w // 2, y + h // 2, "3")
+            self.vyber_z_ponuky(s, 1)
+            dialog = s.nove_okno()
+            s.xdotool("windowfocus", "--sync", dialog)
+            s.pis(" ".join('"%s"' % m for m in ["pomala.jpg"] + mena[:9]))
+            s.klaves("Return")
+            s.cakaj_zatvorenie(dialog)
+            postup = s.nove_okno()
+            dekodery = dekodery_hry(s.hra.pid)
+            self.assertTrue(dekodery)
+            s.poziadaj_zatvorit()
+            zaciatok = time.monotonic()
+            okno.cakaj(lambda: s.hra.poll() is not None, "the game to end", 5)
+            self.assertLess(time.monotonic() - zaciatok, 1.0)
+            self.assertEqual(s.hra.returncode, 0)
+            self.assertTrue(postup)
+            self.assertEqual([p for p in dekodery if os.path.exists("/proc/%d" % p)], [])
 
 
 if __name__ == "__main__":

@@ -241,7 +241,7 @@ class Sedenie:
 
     def _spusti_hru(self):
         if self.program is None:
-            for meno in ["project1", "libpexeso_zvuky.so", *OBRAZKY]:
+            for meno in ["project1", "libpexeso_zvuky.so", "pexeso_fotka", *OBRAZKY]:
                 shutil.copy2(os.path.join(os.path.dirname(PROGRAM), meno), self.priecinok)
             self.program = "./project1"
         # A home of the session's own: a player's own card sets on this machine are never seen,
