@@ -49,5 +49,5 @@ grep -F "$hracov" "$tmp/strace" | sed 's/^[0-9]* *//; s/0x[0-9a-f]*/…/g' | sor
    ./project1 >/dev/null 2>&1 || true)
 echo "instructions of a start (callgrind, whole run), and of the lookup in the player's folder:"
 callgrind_annotate --inclusive=yes "$tmp/cg.out" 2>/dev/null |
-  grep -E "PROGRAM TOTALS|rtl::PriecinokHraca|rtl::NajdiVPriecinku|rtl::NajdiSubor|vlastna::JeVlastna|TVlastneFotky::TVlastneFotky" |
+  grep -E "PROGRAM TOTALS|hrac::Priecinok|rtl::NajdiVPriecinku|rtl::NajdiSubor|vlastna::JeVlastna|TVlastneFotky::TVlastneFotky" |
   sed 's/ *\[.*//' | head -8

@@ -65,7 +65,7 @@ private:
     // the standard strips (faces of one colour each, FarbaTvare) and the card back.
     std::unique_ptr<QTemporaryDir> domov_;
     std::unique_ptr<Priecinok> priecinok_;
-    QString Hracov() const { return rtl::PriecinokHraca(); }
+    QString Hracov() const { return hrac::Priecinok(); }
 };
 
 namespace {
@@ -127,7 +127,7 @@ QStringList SuborySad(const QStringList& znacky)
 QStringList ZnackySad()
 {
     QStringList znacky;
-    for (const QString& s : Subory(rtl::PriecinokHraca()))
+    for (const QString& s : Subory(hrac::Priecinok()))
         if (QRegularExpression(QStringLiteral("^sorvik1-[a-z0-9]{8}\\.bmp$")).match(s).hasMatch())
             znacky << s.mid(8, 8);
     return znacky;
@@ -394,8 +394,8 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
         mena << QStringLiteral("f%1").arg(k);
     for (int k = 12; k < 18; ++k)
         mena << QStringLiteral("štandard %1").arg(k);
-    QCOMPARE(vlastna::MenaTvari(pasSady.toUpper()), mena);
-    QCOMPARE(vlastna::MenaTvari(PasSlotu(1)), QStringList());
+    QCOMPARE(vlastna::MenaFotiek(pasSady.toUpper()), mena);
+    QCOMPARE(vlastna::MenaFotiek(PasSlotu(1)), QStringList());
 
     // A second set replaces the first whole, under a mark of its own; the first stays beside it
     // until the third is written.
@@ -550,7 +550,7 @@ void TestVlastnaSada::killedWriterLeavesOneWholeSet()
     const int pocet = znacka == stara ? 10 : 14;
     for (int k = 0; k < pocet; ++k)
         QVERIFY(Rozdiel(Tvar(pas, k), Stred(Fotka(80, 60, prvaFotka + k), 100)) < kTolerancia);
-    QCOMPARE(vlastna::MenaTvari(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
+    QCOMPARE(vlastna::MenaFotiek(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
              QStringLiteral("f%1").arg(pocet - 1));
     QVERIFY(!vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)).isEmpty());
     if (krok == 7)
@@ -588,7 +588,7 @@ void TestVlastnaSada::twoWritersAtOnce()
         for (int k = 0; k < pocet; ++k)
             QVERIFY(Rozdiel(Tvar(pas, k), Stred(Fotka(80, 60, prva + k), 100)) < kTolerancia);
         QVERIFY(Rozdiel(nahlad.copy(0, 0, 50, 50), Stred(Fotka(80, 60, prva), 50)) < kTolerancia);
-        QCOMPARE(vlastna::MenaTvari(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
+        QCOMPARE(vlastna::MenaFotiek(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
                  QStringLiteral("f%1").arg(pocet - 1));
     }
 }

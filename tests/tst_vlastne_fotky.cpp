@@ -176,7 +176,7 @@ void TestVlastneFotky::tooFewPhotosChangeNothing()
     const QImage nahlad = Nahlad(okno_->ui.Image1);
     Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), pocet));
     QCOMPARE(spravy_, sprava.isEmpty() ? QStringList() : QStringList{sprava});
-    QVERIFY(!QFileInfo::exists(rtl::PriecinokHraca()));
+    QVERIFY(!QFileInfo::exists(hrac::Priecinok()));
     QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
     QCOMPARE(chyby_, QStringList());
 }
@@ -348,7 +348,7 @@ void TestVlastneFotky::originalPicturesComeBack()
     }
     QCOMPARE(Nahlad(okno_->ui.Image1), nahlad);
     QCOMPARE(okno_->ui.RadioButton3->accessibleName(), QStringLiteral("Zvieratá – siluety"));
-    QCOMPARE(QDir(rtl::PriecinokHraca()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(hrac::Priecinok()).entryList(QDir::Files | QDir::Hidden), QStringList());
     NovaHra(okno_->ui.RadioButton2, 1, okno_->ui.RadioButton3, okno_->ui.RadioButton6);
     for (const auto& rad : Plocha->Karty)
         for (const TZaznam& b : rad)
@@ -611,7 +611,7 @@ void TestVlastneFotky::lockOfAnotherGameFreezesNothing()
     const QString pas = Pas1();
     spravy_.clear();
     QProcess ina;
-    ina.start(QStringLiteral("flock"), {QStringLiteral("-x"), rtl::PriecinokHraca(), QStringLiteral("-c"),
+    ina.start(QStringLiteral("flock"), {QStringLiteral("-x"), hrac::Priecinok(), QStringLiteral("-c"),
                                         QStringLiteral("echo zamknute; exec sleep 30")});
     QVERIFY(ina.waitForReadyRead(10000));
     const auto koniec = qScopeGuard([&] {

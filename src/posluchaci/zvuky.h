@@ -27,7 +27,7 @@ public:
 
 // The output through Qt Multimedia, loaded after the first frame, its streams owned by
 // `vlastnik`. The desktop's mixer lists them as "Pexeso".
-std::unique_ptr<TVystupZvuku> VystupQt(QObject* vlastnik);
+std::unique_ptr<TVystupZvuku> VystupZModulu(QObject* vlastnik);
 
 // The tick of the last seconds of a move: in each of the last three seconds before the limit
 // (`limit` 0: none). `sekundy` counts the seconds of the move passed.

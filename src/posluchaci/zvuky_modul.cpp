@@ -42,7 +42,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TVystupZvuku> VystupQt(QObject* vlastnik)
+std::unique_ptr<TVystupZvuku> VystupZModulu(QObject* vlastnik)
 {
     return std::make_unique<TVystupModulu>(vlastnik);
 }

@@ -58,7 +58,7 @@ QString SadaSuboru(const QString& sorvik)
 
 QString MenoTvare(const QString& sorvik, int k)
 {
-    const QStringList vlastne = vlastna::MenaTvari(sorvik);
+    const QStringList vlastne = vlastna::MenaFotiek(sorvik);
     if (k >= 0 && k < vlastne.size())
         return vlastne[k];
     const QStringList mena = MenaSad().value(SadaSuboru(sorvik));

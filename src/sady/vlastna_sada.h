@@ -108,7 +108,7 @@ bool JeVlastna(const QString& pas);
 QString CestaNahladu(const QString& pas, const QString& nahlad);
 // The faces' names of the card-set file `sorvik` when the lookup finds it in the player's
 // folder; empty for any other.
-QStringList MenaTvari(const QString& sorvik);
+QStringList MenaFotiek(const QString& sorvik);
 
 // Called between the steps of a writing with the step's number, from 1 after the lock is taken;
 // a test stops the writer there. The game never sets it.

@@ -59,7 +59,7 @@ void Krok(int krok)
 
 QString Priecinok()
 {
-    const QString priecinok = rtl::PriecinokHraca();
+    const QString priecinok = hrac::Priecinok();
     if (priecinok.isEmpty())
         throw EChybaSady(QStringLiteral("Systém nepozná priečinok pre údaje hráča. Karty sa nezmenili."));
     return priecinok;
@@ -279,20 +279,20 @@ void ZmazSadu(const QString& pas, const QString& nahlad)
 
 QString PasSlotu(const QString& pas)
 {
-    const QString priecinok = rtl::PriecinokHraca();
+    const QString priecinok = hrac::Priecinok();
     const QString znacka = priecinok.isEmpty() ? QString() : Znacka(priecinok, pas);
     return znacka.isEmpty() ? pas : Subory(pas, QString(), znacka).Pas;
 }
 
 bool JeVlastna(const QString& pas)
 {
-    const QString priecinok = rtl::PriecinokHraca();
+    const QString priecinok = hrac::Priecinok();
     return !priecinok.isEmpty() && !Znacka(priecinok, pas).isEmpty();
 }
 
 QString CestaNahladu(const QString& pas, const QString& nahlad)
 {
-    const QString priecinok = rtl::PriecinokHraca();
+    const QString priecinok = hrac::Priecinok();
     const QString znacka = priecinok.isEmpty() ? QString() : Znacka(priecinok, pas);
     if (znacka.isEmpty())
         return QString();
@@ -300,9 +300,9 @@ QString CestaNahladu(const QString& pas, const QString& nahlad)
     return rtl::NajdiVPriecinku(priecinok, meno).isEmpty() ? QString() : priecinok + u'/' + meno;
 }
 
-QStringList MenaTvari(const QString& sorvik)
+QStringList MenaFotiek(const QString& sorvik)
 {
-    const QString priecinok = rtl::PriecinokHraca();
+    const QString priecinok = hrac::Priecinok();
     const QFileInfo pas(rtl::NajdiSubor(sorvik));
     if (priecinok.isEmpty() || pas.path() != priecinok)
         return {};

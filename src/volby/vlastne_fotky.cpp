@@ -179,7 +179,7 @@ TVlastneFotky::TVlastneFotky(QWidget& okno, std::vector<TSlotSady> sloty)
             ovladac->setToolTip(RadaPonuky());
         }
     // Without the player's folder, one failed look at it is all the start pays.
-    if (!QFileInfo::exists(rtl::PriecinokHraca()))
+    if (!QFileInfo::exists(hrac::Priecinok()))
         return;
     for (int sada = 0; sada < int(sloty_.size()); ++sada)
         if (vlastna::JeVlastna(SadyKariet()[sada].Pas))

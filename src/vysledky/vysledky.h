@@ -1,5 +1,5 @@
 // The results of finished games, kept across runs in one text file of the player's data folder
-// (rtl::PriecinokHraca), and what they add up to.
+// (hrac::Priecinok), and what they add up to.
 //
 // The file, UTF-8 text, lines ending in LF:
 //   pexeso-vysledky 1                    the format's name and version, the first line

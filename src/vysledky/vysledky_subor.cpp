@@ -157,7 +157,7 @@ TZapisane Chyba(int chyba)
 
 QString Subor()
 {
-    const QString priecinok = rtl::PriecinokHraca();
+    const QString priecinok = hrac::Priecinok();
     return priecinok.isEmpty() ? QString() : priecinok + QStringLiteral("/vysledky.txt");
 }
 

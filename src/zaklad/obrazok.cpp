@@ -292,7 +292,7 @@ QString NajdiSubor(const QString& meno)
     // found, so a strip is never drawn with the partner of another set.
     const qsizetype dvojnasobok = meno.lastIndexOf(QLatin1String("@2x."), -1, Qt::CaseInsensitive);
     const QString standard = dvojnasobok < 0 ? meno : meno.left(dvojnasobok) + meno.mid(dvojnasobok + 3);
-    const QString hracov = PriecinokHraca();
+    const QString hracov = hrac::Priecinok();
     const QString hracovStandard = hracov.isEmpty() ? QString() : NajdiVPriecinku(hracov, standard);
     if (!hracovStandard.isEmpty()) {
         const QString nazov = standard == meno ? hracovStandard : NajdiVPriecinku(hracov, meno);

@@ -2,9 +2,9 @@
 
 #include <QStandardPaths>
 
-namespace rtl {
+namespace hrac {
 
-QString PriecinokHraca()
+QString Priecinok()
 {
     // Not AppDataLocation: that takes the application's name, which is the program's
     // ("project1") and titles every message box.
@@ -12,4 +12,4 @@ QString PriecinokHraca()
     return data.isEmpty() ? QString() : data + QStringLiteral("/pexeso");
 }
 
-} // namespace rtl
+} // namespace hrac

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-namespace rtl {
+namespace hrac {
 
 // ~/.local/share/pexeso, or wherever the system puts the data of its user; empty when the
 // system names no data folder. It need not exist.
-QString PriecinokHraca();
+QString Priecinok();
 
-} // namespace rtl
+} // namespace hrac
