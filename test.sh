@@ -33,4 +33,7 @@ testuj build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEXESO_SANITIZE=ON -DPEXESO_TESTY=ON >/dev/null
 cmake --build build-asan -j2
-testuj build-asan -LE okno-x11
+# The photo decoder runs under an address-space limit of a few hundred MB, which the sanitizer's
+# shadow memory alone exceeds: the two tests that decode photos run in the normal build only.
+testuj build-asan -LE okno-x11 -E '^(tst_vlastna_sada|tst_vlastne_fotky)$'
+
