@@ -47,6 +47,7 @@ private slots:
     void rememberingComputerTakesWhatItSaw();
     void loadStartsAnEmptyMemoryAndTakesTheChoices();
     void rura_namiesto_nastaveni();
+    void twoGamesKeepEachOthersChoices();
 
 private:
     // The window, made now, so that it reads the settings as they stand.
@@ -364,6 +365,26 @@ void TestVolby::rura_namiesto_nastaveni()
     Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::BezLimitu));
     QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
     QCOMPARE(povedane, QStringList{QStringLiteral("Voľba platí, ale nedá sa uložiť: Access denied.")});
+}
+
+// Two games at once, each holding the choices it read at its start: what one chooses never
+// puts back what the other chose since.
+void TestVolby::twoGamesKeepEachOthersChoices()
+{
+    Otvor();
+    TForm1 druha;
+    const auto zvolPoslednu = [](TForm1& okno, QMenu* (TVolbyHraca::*otvor)(QPoint)) {
+        const QPointer<QMenu> ponuka = (okno.findChild<TVolbyHraca*>()->*otvor)(QPoint(10, 10));
+        QVERIFY(ponuka);
+        ponuka->actions().constLast()->trigger();
+        ponuka->close();
+        QTRY_VERIFY(!ponuka);
+    };
+    zvolPoslednu(druha, &TVolbyHraca::PonukaCasu);
+    QTRY_COMPARE(NacitajNastavenia().CasNaTah, TCasNaTah::BezLimitu);
+    zvolPoslednu(*okno_, &TVolbyHraca::PonukaSupera);
+    QTRY_COMPARE(NacitajNastavenia().PocitacSiPamata, true);
+    QCOMPARE(NacitajNastavenia().CasNaTah, TCasNaTah::BezLimitu);
 }
 
 QTEST_MAIN(TestVolby)

@@ -1,8 +1,9 @@
 // The game's sounds: which event sounds which way, the ticks of a move's last seconds, the
-// switch M kept across runs, and the state spoken by S. The output is a recorder here; the
-// real one plays in the real-window test (e2e_zvuky), and every other window test runs it
-// against no sound server.
+// switch M kept across runs, the state spoken by S, and the mix of sounds that overlap. The
+// output is a recorder here; the real one plays in the real-window tests (e2e_zvuky,
+// e2e_zvuky_server), and every other window test runs it against no sound server.
 #include "fixtures_okno.h"
+#include "mix.h"
 #include "nastavenia.h"
 #include "pristupnost.h"
 #include "veta_stavu.h"
@@ -65,6 +66,8 @@ private slots:
     void stateSpokenByS();
     void stateText_data();
     void stateText();
+    void mixNeverClips_data();
+    void mixNeverClips();
 
 private:
     TZvuky* Zvuky() const { return okno_->findChild<TZvuky*>(); }
@@ -289,6 +292,85 @@ void TestZvuky::stateText()
     QFETCH(int, pary);
     QFETCH(QString, text);
     QCOMPARE(VetaStavu({3, 2, TStrana::Pocitac, sekundy, limit, pary}), text);
+}
+
+namespace {
+// The samples of a sound of zvuky/: the "data" chunk of its WAV file, 16-bit mono.
+TVzorky Wav(const QString& meno)
+{
+    QFile subor(QStringLiteral(TESTS_DIR "../zvuky/%1.wav").arg(meno));
+    if (!subor.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = subor.readAll();
+    const qsizetype data = b.indexOf("data", 12) + 8;
+    TVzorky v(std::size_t(b.size() - data) / 2);
+    std::memcpy(v.data(), b.constData() + data, v.size() * 2);
+    return v;
+}
+
+using TZaznamy = QList<QPair<QString, int>>;
+constexpr int kBlok = 441;
+} // namespace
+
+// Sounds started at the start of a block of 10 ms, as the output does. The mix never passes
+// its ceiling, however many sounds overlap, yet stays loud; a sound heard alone, and one heard
+// once an overlap has passed, is its own samples unchanged.
+void TestZvuky::mixNeverClips_data()
+{
+    QTest::addColumn<TZaznamy>("zvuky"); // the sound and the block it starts in
+    QTest::addColumn<int>("samaOd");     // from this block on the mix is the plain sum; -1: nowhere
+
+    QTest::newRow("a card alone") << TZaznamy{{"otocenie", 0}} << 0;
+    QTest::newRow("a pair alone, the loudest") << TZaznamy{{"par", 0}} << 0;
+    QTest::newRow("two cards and the miss at once") << TZaznamy{{"otocenie", 0}, {"otocenie", 0}, {"nepar", 0}} << -1;
+    QTest::newRow("a tick in the win") << TZaznamy{{"vyhra", 0}, {"tik", 3}, {"tik", 7}} << -1;
+    QTest::newRow("every sound at once, then a card") << TZaznamy{{"otocenie", 0}, {"par", 0}, {"nepar", 0}, {"cas", 0},
+                                                                   {"vyhra", 0}, {"prehra", 0}, {"tik", 0}, {"otocenie", 100}}
+                                                       << 100;
+}
+
+void TestZvuky::mixNeverClips()
+{
+    QFETCH(TZaznamy, zvuky);
+    QFETCH(int, samaOd);
+    std::vector<TVzorky> vzorky;
+    for (const auto& [meno, blok] : zvuky) {
+        vzorky.push_back(Wav(meno));
+        QVERIFY2(!vzorky.back().empty(), qPrintable(meno));
+    }
+    std::size_t dlzka = 0;
+    for (std::size_t i = 0; i < vzorky.size(); ++i)
+        dlzka = std::max(dlzka, std::size_t(zvuky[int(i)].second * kBlok) + vzorky[i].size());
+    std::vector<qint32> sucet(dlzka, 0);
+    for (std::size_t i = 0; i < vzorky.size(); ++i)
+        for (std::size_t k = 0; k < vzorky[i].size(); ++k)
+            sucet[std::size_t(zvuky[int(i)].second * kBlok) + k] += vzorky[i][k];
+
+    TMix mix;
+    TVzorky von(dlzka + kBlok);
+    for (int blok = 0; std::size_t(blok) * kBlok < dlzka; ++blok) {
+        for (std::size_t i = 0; i < vzorky.size(); ++i)
+            if (zvuky[int(i)].second == blok)
+                mix.Pridaj(&vzorky[i]);
+        mix.Zmiesaj(von.data() + blok * kBlok, kBlok);
+    }
+    QVERIFY(mix.Ticho());
+
+    // A mix cut flat at the ceiling would stay under it too: a lowered block reaches the ceiling
+    // at its loudest sample alone.
+    qint32 spicka = 0, spickaSuctu = 0;
+    std::size_t naStrope = 0;
+    for (std::size_t k = 0; k < dlzka; ++k) {
+        spicka = std::max(spicka, std::abs(qint32(von[k])));
+        spickaSuctu = std::max(spickaSuctu, std::abs(sucet[k]));
+        naStrope += std::abs(qint32(von[k])) >= TMix::kStrop;
+    }
+    QVERIFY2(spicka <= TMix::kStrop, qPrintable(QString::number(spicka)));
+    QVERIFY2(spicka >= std::min(spickaSuctu, TMix::kStrop) - 1, qPrintable(QString::number(spicka)));
+    QVERIFY2(naStrope <= dlzka / kBlok + 1, qPrintable(QString::number(naStrope)));
+    if (samaOd >= 0)
+        for (std::size_t k = std::size_t(samaOd * kBlok); k < dlzka; ++k)
+            QCOMPARE(qint32(von[k]), sucet[k]);
 }
 
 QTEST_MAIN(TestZvuky)

@@ -18,7 +18,7 @@ bool TikaPoslednaSekunda(qint32 sekundy, qint32 limit)
 }
 
 TZvuky::TZvuky(const TUdalosti* hra, bool vypnute, QWidget* okno)
-    : QObject(okno), vystup_(VystupZModulu(this)), vypnute_(vypnute)
+    : QObject(okno), vystup_(VystupZModulu()), vypnute_(vypnute)
 {
     Pripoj(hra);
     // The sounds are read once the first frame is on the screen: the start does not wait for them.

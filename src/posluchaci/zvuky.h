@@ -14,7 +14,7 @@ class TUdalosti;
 
 enum class TZvuk { Otocenie, Par, Nepar, CasVyprsal, Vyhra, Prehra, Tik };
 
-// Where the sounds go: Qt Multimedia, or what a test puts in its place.
+// Where the sounds go: the sound server, or what a test puts in its place.
 class TVystupZvuku {
 public:
     virtual ~TVystupZvuku() = default;
@@ -25,9 +25,9 @@ public:
     virtual void Zastav() {}
 };
 
-// The output through Qt Multimedia, loaded after the first frame, its streams owned by
-// `vlastnik`. The desktop's mixer lists them as "Pexeso".
-std::unique_ptr<TVystupZvuku> VystupZModulu(QObject* vlastnik);
+// The output through the sound server (src/zvuk/), loaded after the first frame. The desktop's
+// mixer lists it as "Pexeso".
+std::unique_ptr<TVystupZvuku> VystupZModulu();
 
 // The tick of the last seconds of a move: in each of the last three seconds before the limit
 // (`limit` 0: none). `sekundy` counts the seconds of the move passed.

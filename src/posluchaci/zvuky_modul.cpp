@@ -1,5 +1,5 @@
 // The sound output is a module of its own beside the program (libpexeso_zvuky.so, built from
-// zvuky_qt.cpp with Qt Multimedia, libpulse and their two dozen libraries). It is loaded when
+// zvuky_pulse.cpp with libpulse and its dozen libraries). It is loaded when
 // the sounds are prepared, after the first frame, so the start loads none of those libraries
 // and a game that never reaches a sound server keeps none of their memory. Without the module
 // the game is silent, as without a server.
@@ -11,15 +11,13 @@
 namespace {
 class TVystupModulu : public TVystupZvuku {
 public:
-    explicit TVystupModulu(QObject* vlastnik) : vlastnik_(vlastnik) {}
-
     void Priprav() override
     {
         // Never unloaded: the streams it makes live as long as the game.
         QLibrary modul(QCoreApplication::applicationDirPath() + QStringLiteral("/pexeso_zvuky"));
-        using TVyrob = TVystupZvuku* (*)(QObject*);
+        using TVyrob = TVystupZvuku* (*)();
         if (const auto vyrob = reinterpret_cast<TVyrob>(modul.resolve("pexeso_vystup_zvuku"))) {
-            vystup_.reset(vyrob(vlastnik_));
+            vystup_.reset(vyrob());
             vystup_->Priprav();
         }
     }
@@ -37,12 +35,11 @@ public:
     }
 
 private:
-    QObject* vlastnik_ = nullptr;
     std::unique_ptr<TVystupZvuku> vystup_;
 };
 } // namespace
 
-std::unique_ptr<TVystupZvuku> VystupZModulu(QObject* vlastnik)
+std::unique_ptr<TVystupZvuku> VystupZModulu()
 {
-    return std::make_unique<TVystupModulu>(vlastnik);
+    return std::make_unique<TVystupModulu>();
 }

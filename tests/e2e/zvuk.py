@@ -28,15 +28,6 @@ TICHO = 0.050
 
 
 class Server:
-    def __init__(self):
-        self.priecinok = tempfile.mkdtemp(prefix="pexeso-pa-")
-        self.socket = os.path.join(self.priecinok, "native")
-        self.procesy = []
-        self.vzorky = array.array("h")
-        self._bloky = []  # (monotonic time of the read, samples received by then)
-        self.posledny = -1  # the sample the last start found by nastup() is at
-        self._zamok = threading.Lock()
-
     @property
     def adresa(self):
         return "unix:" + self.socket
@@ -47,22 +38,42 @@ class Server:
         env.update(HOME=self.priecinok, XDG_RUNTIME_DIR=self.priecinok, PULSE_SERVER=self.adresa)
         return env
 
+    def __init__(self, spusteny=True):
+        self.priecinok = tempfile.mkdtemp(prefix="pexeso-pa-")
+        self.socket = os.path.join(self.priecinok, "native")
+        self.spusteny = spusteny
+        self.procesy = []
+        self.vzorky = array.array("h")
+        self._bloky = []  # (monotonic time of the read, samples received by then)
+        self.posledny = -1  # the sample the last start found by nastup() is at
+        self._zamok = threading.Lock()
+
     def __enter__(self):
         try:
-            self._spusti()
+            if self.spusteny:
+                self.spusti()
         except BaseException:
             self.__exit__()
             raise
         return self
 
     def __exit__(self, *_):
-        for p in reversed(self.procesy):
-            okno.ukonci(p)
-        self.procesy.clear()
+        self.zastav()
         shutil.rmtree(self.priecinok, ignore_errors=True)
         return False
 
-    def _spusti(self):
+    def zastav(self):
+        """Ends the server and its recorder; the socket's address stays the same."""
+        for p in reversed(self.procesy):
+            okno.ukonci(p)
+        self.procesy.clear()
+
+    def spusti(self):
+        """Starts the server at the socket's address, with a new recording."""
+        with self._zamok:
+            self.vzorky = array.array("h")
+            self._bloky = []
+            self.posledny = -1
         self.procesy.append(subprocess.Popen(
             ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
              "--use-pid-file=no", "--system=no", "--log-target=stderr",
@@ -160,6 +171,13 @@ class Server:
                 return n - ticho > self.posledny and \
                     max((abs(v) for v in self.vzorky[n - ticho:]), default=0) <= prah
         okno.cakaj(dozneli, "the sounds to end", limit, krok=0.01)
+
+    def spicka(self, od, do):
+        """The loudest sample played between two monotonic times."""
+        okno.cakaj(lambda: self._bloky and self._bloky[-1][0] > do + 0.05, "the recording to pass the time")
+        a, b = self.vzorka_v_case(od), self.vzorka_v_case(do)
+        with self._zamok:
+            return max((abs(v) for v in self.vzorky[a:b]), default=0)
 
     def ticho(self, od, do, prah=PRAH):
         """Whether nothing louder than `prah` was played between two monotonic times."""
