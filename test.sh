@@ -29,11 +29,22 @@ testuj() {
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=ON >/dev/null
 cmake --build build -j2
+
+# The sanitizer build takes minutes and needs no window: it is made at the lowest priority while
+# the normal build's tests run, which spend most of their time waiting for windows, timers and
+# other processes. Its output is shown only when it fails.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEXESO_SANITIZE=ON -DPEXESO_TESTY=ON >/dev/null
+# A session of its own, so that a failed run stops the compilers with it.
+setsid nice -n 19 cmake --build build-asan -j2 >build-asan/stavba.log 2>&1 &
+stavba_asan=$!
+trap 'kill -- "-$stavba_asan" 2>/dev/null || true' EXIT
+
 testuj build
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEXESO_SANITIZE=ON -DPEXESO_TESTY=ON >/dev/null
-cmake --build build-asan -j2
+if ! wait "$stavba_asan"; then
+    cat build-asan/stavba.log >&2
+    exit 1
+fi
 # The photo decoder runs under an address-space limit of a few hundred MB, which the sanitizer's
 # shadow memory alone exceeds: the two tests that decode photos run in the normal build only.
 testuj build-asan -LE okno-x11 -E '^(tst_vlastna_sada|tst_vlastne_fotky)$'
-
