@@ -36,6 +36,15 @@ std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer)
         NaPomer(Vyrez(pas.Obrazok, QRect(strana * k, 0, strana, strana)), QSize(VelkostKarty, VelkostKarty), pomer));
 }
 
+std::optional<QImage> DvojnasobokPasu(const TPas& pas, qreal pomer)
+{
+    if (pas.Mierka == 2)
+        return pas.Obrazok;
+    if (pomer > 1)
+        return QImage();
+    return std::nullopt;
+}
+
 std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)
 {
     std::vector<std::unique_ptr<TBitmap>> tvare;
@@ -86,6 +95,7 @@ void TPlocha::NacitanieBMP(const QString& P)
     Tvare = VystrihniTvare(pas, Sirka, Canvas->Pomer());
     Sada = P;
     Pas = pas.Standard;
+    Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
         bunka.Bmp = Tvare[size_t(Znacka)].get();
@@ -201,18 +211,21 @@ bool TPlocha::KoniecHry() const
 
 // Each face is replaced in place, so the cells keep pointing at it. The double-size partner
 // is read only while the strip on disk is still the one the game was dealt from; otherwise
-// (another set since, a file removed) the kept strip is scaled: a change of screen never fails
-// and never changes a face.
+// (another set since, a file removed) the kept strip is scaled: a change of screen or size never
+// fails and never changes a face.
 void TPlocha::PrekrojTvare(qreal pomer)
 {
-    TPas pas{Pas, 1, Pas};
-    if (pomer > 1) {
+    if (pomer > 1 && !Dvojnasobok) {
+        Dvojnasobok = QImage();
         try {
-            if (TPas naDisku = NacitajPas(Sada, pomer); naDisku.Standard == Pas)
-                pas = std::move(naDisku);
+            if (TPas naDisku = NacitajPas(Sada, pomer); naDisku.Standard == Pas && naDisku.Mierka == 2)
+                Dvojnasobok = std::move(naDisku.Obrazok);
         } catch (const rtl::Exception&) {
         }
     }
+    TPas pas{Pas, 1, Pas};
+    if (pomer > 1 && Dvojnasobok && !Dvojnasobok->isNull())
+        pas = TPas{*Dvojnasobok, 2, Pas};
     for (size_t id = 0; id < Tvare.size(); ++id)
         *Tvare[id] = *TvarKarty(pas, qint32(id), pomer);
 }
@@ -221,11 +234,18 @@ void TPlocha::Prekresli()
 {
     const qreal pomer = Canvas->Pomer();
     PrekrojTvare(pomer);
-    try {
-        Pozadie = std::make_unique<TBitmap>(ObrazokPrePomer(SuborRubu(), pomer));
-    } catch (const rtl::Exception&) {
-        if (Pozadie)
-            *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
+    if (!RubNaPrekreslenie) {
+        try {
+            RubNaPrekreslenie = NacitajPas(SuborRubu(), 2);
+        } catch (const rtl::Exception&) {
+        }
+    }
+    if (RubNaPrekreslenie) {
+        const TPas& rub = *RubNaPrekreslenie;
+        const QImage& zdroj = pomer > 1 ? rub.Obrazok : rub.Standard;
+        Pozadie = std::make_unique<TBitmap>(NaPomer(zdroj, rub.Standard.size(), pomer));
+    } else if (Pozadie) {
+        *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
     }
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
         const QRect r = Obdlznik(x, y);

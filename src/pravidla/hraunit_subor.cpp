@@ -27,6 +27,7 @@ struct TPlocha::Stav {
     std::unique_ptr<TBitmap> Pozadie;
     QString Sada;
     QImage Pas;
+    std::optional<QImage> Dvojnasobok;
 };
 
 void TPlocha::Vymen(Stav& stav) noexcept
@@ -39,6 +40,7 @@ void TPlocha::Vymen(Stav& stav) noexcept
     std::swap(Pozadie, stav.Pozadie);
     std::swap(Sada, stav.Sada);
     std::swap(Pas, stav.Pas);
+    std::swap(Dvojnasobok, stav.Dvojnasobok);
 }
 
 namespace {
@@ -208,6 +210,7 @@ TLoad TPlocha::Load(const QString& Subor)
     novy.Tvare = VystrihniTvare(pas, obsah.Sirka, Canvas->Pomer());
     novy.Sada = obsah.Hlavicka[4];
     novy.Pas = pas.Standard;
+    novy.Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
     for (auto& rad : Pole)
         for (TZaznam& bunka : rad)
             bunka.Bmp = novy.Tvare[size_t(bunka.Oznacenie)].get();
