@@ -117,8 +117,10 @@ void TForm1::NastavZvacsenie(int percent)
             r.Prvok->setFont(vlastne);
         }
         QRect g = Zvacsene(r.Geometria, z);
-        // Labels and radio buttons never shrink below their caption, as Caption keeps them.
-        if (qobject_cast<QLabel*>(r.Prvok) || qobject_cast<QRadioButton*>(r.Prvok))
+        // Labels and radio buttons never shrink below their caption, as Caption keeps them; the
+        // previews are labels that show a picture of the label's size.
+        const auto* stitok = qobject_cast<QLabel*>(r.Prvok);
+        if ((stitok && !stitok->text().isEmpty()) || qobject_cast<QRadioButton*>(r.Prvok))
             g.setWidth(qMax(g.width(), r.Prvok->sizeHint().width()));
         r.Prvok->setGeometry(g);
     }
