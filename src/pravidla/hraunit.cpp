@@ -93,6 +93,7 @@ void TPlocha::NacitanieBMP(const QString& P)
 {
     const TPas pas = NacitajPas(P, Canvas->Pomer());
     Tvare = VystrihniTvare(pas, Sirka, Canvas->Pomer());
+    StareTvare.clear();
     Sada = P;
     Pas = pas.Standard;
     Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
@@ -140,6 +141,7 @@ void TPlocha::OtocKartu(qint32 X, qint32 Y)
     TZaznam& bunka = Karty[Y][X];
     if (bunka.Otocene || bunka.Najdene)
         return;
+    PripravTvar(bunka.Oznacenie);
     Canvas->Draw(Obdlznik(X, Y).left(), Obdlznik(X, Y).top(), bunka.Bmp);
     bunka.Otocene = true;
     if (PriOtoceni)
@@ -223,11 +225,25 @@ void TPlocha::PrekrojTvare(qreal pomer)
         } catch (const rtl::Exception&) {
         }
     }
+    StareTvare.assign(Tvare.size(), true);
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) {
+        if (bunka.Otocene && !bunka.Najdene)
+            PripravTvar(bunka.Oznacenie);
+    });
+}
+
+// A window that changes its size cuts the faces anew on every step; only the faces in view are
+// cut then, and each other one when its card is turned.
+void TPlocha::PripravTvar(qint32 id)
+{
+    if (size_t(id) >= StareTvare.size() || !StareTvare[size_t(id)])
+        return;
+    const qreal pomer = Canvas->Pomer();
     TPas pas{Pas, 1, Pas};
     if (pomer > 1 && Dvojnasobok && !Dvojnasobok->isNull())
         pas = TPas{*Dvojnasobok, 2, Pas};
-    for (size_t id = 0; id < Tvare.size(); ++id)
-        *Tvare[id] = *TvarKarty(pas, qint32(id), pomer);
+    *Tvare[size_t(id)] = *TvarKarty(pas, id, pomer);
+    StareTvare[size_t(id)] = false;
 }
 
 void TPlocha::Prekresli()

@@ -123,7 +123,11 @@ private:
     // The card back for those cuts: its standard picture and partner (null when none), read once.
     std::optional<TPas> RubNaPrekreslenie;
 
+    // Faces still cut for an earlier ratio, by id; empty when none is.
+    std::vector<bool> StareTvare;
+
     void PrekrojTvare(qreal pomer);
+    void PripravTvar(qint32 id);
 
     // A load's new board, made whole before it replaces this one (hraunit_subor.cpp).
     struct Stav;

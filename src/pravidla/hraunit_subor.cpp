@@ -28,6 +28,7 @@ struct TPlocha::Stav {
     QString Sada;
     QImage Pas;
     std::optional<QImage> Dvojnasobok;
+    std::vector<bool> StareTvare;
 };
 
 void TPlocha::Vymen(Stav& stav) noexcept
@@ -41,6 +42,7 @@ void TPlocha::Vymen(Stav& stav) noexcept
     std::swap(Sada, stav.Sada);
     std::swap(Pas, stav.Pas);
     std::swap(Dvojnasobok, stav.Dvojnasobok);
+    std::swap(StareTvare, stav.StareTvare);
 }
 
 namespace {
