@@ -325,12 +325,19 @@ void TestVelkost::frameStandsOutOnEveryFace()
                         const QRgb c = snimka.pixel(okraj[s] + d * dnu[s]);
                         QVERIFY2(c == farby[0] || c == farby[1], qPrintable(QStringLiteral("%1,%2 edge %3 at %4").arg(x).arg(y).arg(s).arg(d)));
                     }
+                    // the colours the frame shows across its width
+                    QList<QRgb> ram;
+                    for (int d = 0; d < sirkaRamu; ++d)
+                        if (!ram.contains(snimka.pixel(okraj[s] + d * dnu[s])))
+                            ram << snimka.pixel(okraj[s] + d * dnu[s]);
                     const QPoint pozdlz(qAbs(dnu[s].y()), qAbs(dnu[s].x()));
                     for (int t = sirkaRamu; t < r.width() - sirkaRamu; ++t) {
                         const QPoint zaciatok = (s % 2 ? r.bottomRight() : r.topLeft()) + dnu[s] * sirkaRamu;
                         const QPoint bod = zaciatok + pozdlz * (t - sirkaRamu) * (s % 2 ? -1 : 1);
                         const QRgb vedla = povrch.pixel(bod);
-                        const double k = qMax(Kontrast(farby[0], vedla), Kontrast(farby[1], vedla));
+                        double k = 0;
+                        for (QRgb c : ram)
+                            k = qMax(k, Kontrast(c, vedla));
                         if (k < najmensi) {
                             najmensi = k;
                             kde = lice ? QStringLiteral("face %1").arg(Karta(Miesto(x, y)).Oznacenie) : QStringLiteral("back");
