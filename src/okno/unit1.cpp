@@ -102,7 +102,9 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     volby_ = new TVolbyHraca(*this, ui.RadioButton1, ui.ScrollBar1, nastavenia);
     PocitacSPamatou = new TPocitacSPamatou(Udalosti);
     new TZapisVysledkov(this, Udalosti, oznam_);
+    ZapamatajRozmery();
     Chran([this] { FormCreate(); });
+    ObnovVelkost(nastavenia);
 }
 
 TForm1::~TForm1()
@@ -167,6 +169,8 @@ void TForm1::PripojUdalosti()
                 Prikaz([this, b, s, x, y] { Image4MouseUp(b, s, x, y); });
             });
     connect(ui.Image4, &TImage::PomerZmeneny, this, [this] { Chran([this] { ZmenaPomeru(); }); });
+    // After the handler that changed the board's columns, which drew on the surface as it was.
+    connect(ui.Image4, &TImage::SirkaZmenena, this, [this] { VyrovnajPanely(); }, Qt::QueuedConnection);
     connect(Timer1, &TTimer::OnTimer, this, [this] {
         const okno::Brana brana;
         Chran([this] { Timer1Timer(); });
@@ -178,16 +182,6 @@ void TForm1::PripojUdalosti()
 void TForm1::Prikaz(std::function<void()> handler)
 {
     okno::Prikaz(this, std::move(handler));
-}
-
-// Both panels are aligned to the right edge: Panel1 takes its 200 pixels, Panel2 the 910 to
-// the left of it, reaching 8 pixels past the left edge at the stored width.
-void TForm1::VyrovnajPanely()
-{
-    const int w = width();
-    const int h = height();
-    ui.Panel1->setGeometry(w - ui.Panel1->width(), 0, ui.Panel1->width(), h);
-    ui.Panel2->setGeometry(ui.Panel1->x() - ui.Panel2->width(), 0, ui.Panel2->width(), h);
 }
 
 void TForm1::resizeEvent(QResizeEvent* udalost)

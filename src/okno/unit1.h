@@ -75,6 +75,18 @@ struct TNarocnost {
 // Levels 1 to 3; any other has no entry and changes neither value.
 std::optional<TNarocnost> Narocnost(qint32 uroven);
 
+// The window's size (unit1_velkost.cpp). At the zoom z the stored layout is z times its size,
+// 1102 x 661 at 100 %. A larger window gives the board more room: it grows, keeping the cards
+// square, to fill the width left of the options and the height above the status labels (the
+// room the stored layout leaves under them is taken first). The options keep the zoom's size.
+constexpr QSize kVelkostOkna(1102, 661);
+// Board pixels to a pixel of the window for a board `sirkaPlochy` board pixels wide in a window
+// of `okno` pixels at the zoom `zvacsenie` (1 for 100 %); never less than the zoom.
+qreal MierkaPlochy(QSize okno, qreal zvacsenie, int sirkaPlochy);
+// The zoom steps in per cent, and the largest of them whose window fits `miesto`; 100 always.
+const std::vector<int>& KrokyZvacsenia();
+int NajvacsieZvacsenie(QSize miesto);
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -106,8 +118,16 @@ public:
     // The radio button and the preview of each card-set slot.
     std::vector<TSlotSady> SlotySad() const;
 
+    // The zoom in per cent. Zvacsi and Zmensi go a step up or down (never past what the screen
+    // holds), PovodnaVelkost back to 100 % and the stored layout's size; each is kept and told.
+    int Zvacsenie() const { return zvacsenie_; }
+    void Zvacsi();
+    void Zmensi();
+    void PovodnaVelkost();
+
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
+    void closeEvent(QCloseEvent* udalost) override;
 
 private:
     void Prikaz(std::function<void()> handler);
@@ -124,6 +144,10 @@ private:
     void NastavVzhlad();
     void PripojUdalosti();
     void VyrovnajPanely();
+    void ZapamatajRozmery();
+    void NastavZvacsenie(int percent);
+    void ZmenZvacsenie(int percent);
+    void ObnovVelkost(const TNastavenia& nastavenia);
     void NastavNahlady();
     void ZmenaPomeru();
     void NastavPristupnost();
@@ -142,6 +166,18 @@ private:
     qint32 tahy1_ = 0;
     qint32 tahy2_ = 0;
     qint64 zaciatokMs_ = -1;
+    // Every control of the stored layout with its geometry and, when it has a font of its own,
+    // the font's pixel size, at 100 %.
+    struct TRozmer {
+        QWidget* Prvok = nullptr;
+        QRect Geometria;
+        int Pismo = 0;
+    };
+    std::vector<TRozmer> rozmery_;
+    int zvacsenie_ = 100;
+    // The size the window was given at the start, kept again only when the player changed it.
+    QSize velkostNaZaciatku_;
+    bool maximalneNaZaciatku_ = false;
 };
 
 // The name to give Save for the file chosen in the save dialog: without one ending ".txt" in

@@ -80,11 +80,11 @@ void TForm1::Button1Click()
 {
     const TMoznosti volby = PrecitajMoznosti(ui, SlotySad());
     TCanvas* canvas = ui.Image4->Canvas();
-    QImage naCisto = PovrchNaCisto(canvas->Povrch(), ui.Image4->rect());
+    QImage naCisto = PovrchNaCisto(canvas->Povrch(), ui.Image4->Oblast());
     TCanvas stranou(naCisto);
     stranou.Brush = canvas->Brush;
     stranou.Pen = canvas->Pen;
-    stranou.FillRect(ui.Image4->rect());
+    stranou.FillRect(ui.Image4->Oblast());
     auto nova = std::make_unique<TPlocha>(volby.Sirka, &stranou, volby.Cas, volby.UrovenPlochy, volby.Sorvik);
 
     KtoHra = true;

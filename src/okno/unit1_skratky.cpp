@@ -30,6 +30,15 @@ void TForm1::NastavSkratky()
     // Plain letters that neither the board (klavesnica.cpp) nor any control of the window takes.
     connect(new QShortcut(QKeySequence(Qt::Key_M), this), &QShortcut::activated, this, [this] { PrepniZvuky(); });
     connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this, [this] { PovedzStav(); });
+    // The zoom: plus and minus of the main keys and of the keypad, and "=" where plus needs Shift.
+    const auto klavesy = [this](std::initializer_list<Qt::Key> klavesy, void (TForm1::*co)()) {
+        for (Qt::Key k : klavesy)
+            for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier})
+                connect(new QShortcut(QKeySequence(QKeyCombination(m, k)), this), &QShortcut::activated, this, co);
+    };
+    klavesy({Qt::Key_Plus, Qt::Key_Equal}, &TForm1::Zvacsi);
+    klavesy({Qt::Key_Minus}, &TForm1::Zmensi);
+    klavesy({Qt::Key_0}, &TForm1::PovodnaVelkost);
 }
 
 // A reader hears the switch; a sighted player sees it for a moment in a tip over the board,

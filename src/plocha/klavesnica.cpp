@@ -20,19 +20,32 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
+    void NastavMierku(qreal mierka)
+    {
+        if (mierka_ != mierka) {
+            mierka_ = mierka;
+            update();
+        }
+    }
 
 protected:
-    // A white ring edged in black: it stands out on the dark card back, on light faces and on
-    // the white of found cells alike.
+    // A light ring edged in dark on both sides, 8 pixels in all at the scale 1 and growing
+    // with it: one of the two colours stands out by at least 4.5 : 1 against any colour under
+    // it, the dark card back, light faces and the white of found cells alike. The colours are
+    // the palette's text and base, black and white unless the desktop asks for high contrast.
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QRect r = rect().adjusted(4, 4, -4, -4);
-        p.setPen(QPen(Qt::black, 8));
+        const int okraj = qMax(4, qRound(4 * mierka_));
+        const QRect r = rect().adjusted(okraj, okraj, -okraj, -okraj);
+        p.setPen(QPen(palette().color(QPalette::Text), 2 * okraj));
         p.drawRect(r);
-        p.setPen(QPen(Qt::white, 4));
+        p.setPen(QPen(palette().color(QPalette::Base), okraj));
         p.drawRect(r);
     }
+
+private:
+    qreal mierka_ = 1;
 };
 } // namespace
 
@@ -45,12 +58,12 @@ TKlavesnica::TKlavesnica(TImage* obrazok) : QObject(obrazok), obrazok_(obrazok)
 
 int TKlavesnica::Stlpce() const
 {
-    return obrazok_->width() / VelkostKarty;
+    return obrazok_->Oblast().width() / VelkostKarty;
 }
 
 int TKlavesnica::Riadky() const
 {
-    return qMin<int>(Vyska, obrazok_->height() / VelkostKarty);
+    return qMin<int>(Vyska, obrazok_->Oblast().height() / VelkostKarty);
 }
 
 void TKlavesnica::NastavKurzor(QPoint bunka)
@@ -66,7 +79,8 @@ void TKlavesnica::NastavKurzor(QPoint bunka)
 
 void TKlavesnica::UkazRamcek()
 {
-    ramcek_->setGeometry(TPlocha::Obdlznik(kurzor_.x(), kurzor_.y()));
+    static_cast<TRamcek*>(ramcek_)->NastavMierku(obrazok_->Mierka());
+    ramcek_->setGeometry(obrazok_->NaObrazovke(TPlocha::Obdlznik(kurzor_.x(), kurzor_.y())));
     ramcek_->setVisible(obrazok_->hasFocus() && Stlpce() > 0);
 }
 
@@ -128,7 +142,7 @@ bool TKlavesnica::eventFilter(QObject* objekt, QEvent* udalost)
     case QEvent::MouseButtonPress:
         // With the keyboard in use a click moves the frame along; the click itself goes on.
         if (obrazok_->hasFocus()) {
-            const QPoint p = static_cast<QMouseEvent*>(udalost)->position().toPoint();
+            const QPoint p = obrazok_->NaPlochu(static_cast<QMouseEvent*>(udalost)->position());
             NastavKurzor(QPoint(IndexZoSuradnice(p.x()), IndexZoSuradnice(p.y())));
         }
         break;

@@ -184,7 +184,7 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint p = obrazok_->mapFromGlobal(QPoint(x, y));
+        const QPoint p = obrazok_->NaPlochu(obrazok_->mapFromGlobal(QPointF(x, y)));
         return Karta(QPoint(IndexZoSuradnice(p.x()), IndexZoSuradnice(p.y())));
     }
     QAccessibleInterface* focusChild() const override
@@ -258,7 +258,7 @@ QString TPristupnaKarta::text(QAccessible::Text t) const
 
 QRect TPristupnaKarta::rect() const
 {
-    const QRect r = TPlocha::Obdlznik(bunka_.x(), bunka_.y());
+    const QRect r = plocha_->Obrazok()->NaObrazovke(TPlocha::Obdlznik(bunka_.x(), bunka_.y()));
     return QRect(plocha_->Obrazok()->mapToGlobal(r.topLeft()), r.size());
 }
 

@@ -12,7 +12,7 @@ TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(povrch_);
-        canvas_->Odloz(size(), devicePixelRatioF());
+        canvas_->Odloz(Zaklad(), Pomer());
         canvas_->PriZmene = [this] { update(); };
     }
     return canvas_.get();
@@ -39,31 +39,79 @@ bool MozeZmenitPomer(QEvent::Type typ)
 bool TImage::event(QEvent* udalost)
 {
     const bool vysledok = QWidget::event(udalost);
-    if (MozeZmenitPomer(udalost->type()) && canvas_ && canvas_->Pomer() != devicePixelRatioF()) {
-        canvas_->Nahrad(TCanvas::BielyPovrch(Obrazok().deviceIndependentSize().toSize(), devicePixelRatioF()));
-        emit PomerZmeneny();
-    }
+    if (MozeZmenitPomer(udalost->type()))
+        ZmenPovrch();
     return vysledok;
 }
 
+qreal TImage::Pomer() const
+{
+    if (mierka_ == 1)
+        return devicePixelRatioF();
+    const qreal stranaKarty = std::round(100 * devicePixelRatioF() * mierka_);
+    return qMax<qreal>(1, stranaKarty) / 100;
+}
+
+void TImage::SetWidth(int sirka)
+{
+    const QSize stary = Zaklad();
+    zaklad_ = QSize(sirka, stary.height());
+    resize(NaObrazovke(Oblast()).size());
+    if (zaklad_ != stary)
+        emit SirkaZmenena();
+}
+
+void TImage::NastavMierku(qreal mierka)
+{
+    zaklad_ = Zaklad();
+    mierka_ = mierka;
+    resize(NaObrazovke(Oblast()).size());
+    ZmenPovrch();
+}
+
+void TImage::ZmenPovrch()
+{
+    if (!canvas_ || canvas_->Pomer() == Pomer())
+        return;
+    // A surface not made yet stays so: the board is drawn again on it at once.
+    if (canvas_->Odlozeny())
+        canvas_->Odloz(canvas_->Velkost(), Pomer());
+    else
+        canvas_->Nahrad(TCanvas::BielyPovrch(canvas_->Velkost(), Pomer()));
+    emit PomerZmeneny();
+}
+
+QRect TImage::NaObrazovke(const QRect& naPloche) const
+{
+    if (mierka_ == 1)
+        return naPloche;
+    const qreal m = Mierka();
+    const QPoint a(qRound(naPloche.left() * m), qRound(naPloche.top() * m));
+    const QPoint b(qRound((naPloche.right() + 1) * m), qRound((naPloche.bottom() + 1) * m));
+    return QRect(a, b - QPoint(1, 1));
+}
+
+QPoint TImage::NaPlochu(QPointF bod) const
+{
+    const qreal m = mierka_ == 1 ? 1 : Mierka();
+    return QPoint(static_cast<int>(std::floor(bod.x() / m)), static_cast<int>(std::floor(bod.y() / m)));
+}
+
+// The surface holds Pomer() device pixels to a board pixel; drawn scaled by Mierka() it falls
+// on the screen's device pixels one to one.
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (canvas_)
-        canvas_->Ukaz(p);
+    if (!canvas_)
+        return;
+    if (mierka_ != 1)
+        p.scale(Mierka(), Mierka());
+    canvas_->Ukaz(p);
 }
-
-namespace {
-QPoint Bod(const QMouseEvent* udalost)
-{
-    const QPointF p = udalost->position();
-    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-}
-} // namespace
 
 void TImage::mousePressEvent(QMouseEvent* udalost)
 {
-    const QPoint p = Bod(udalost);
+    const QPoint p = NaPlochu(udalost->position());
     emit MouseDown(udalost->button(), udalost->buttons(), p.x(), p.y());
 }
 
@@ -78,6 +126,6 @@ void TImage::Klikni(QPoint bod)
 
 void TImage::mouseReleaseEvent(QMouseEvent* udalost)
 {
-    const QPoint p = Bod(udalost);
+    const QPoint p = NaPlochu(udalost->position());
     emit MouseUp(udalost->button(), udalost->buttons(), p.x(), p.y());
 }

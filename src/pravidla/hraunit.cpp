@@ -36,6 +36,15 @@ std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer)
         NaPomer(Vyrez(pas.Obrazok, QRect(strana * k, 0, strana, strana)), QSize(VelkostKarty, VelkostKarty), pomer));
 }
 
+std::optional<QImage> DvojnasobokPasu(const TPas& pas, qreal pomer)
+{
+    if (pas.Mierka == 2)
+        return pas.Obrazok;
+    if (pomer > 1)
+        return QImage();
+    return std::nullopt;
+}
+
 std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)
 {
     std::vector<std::unique_ptr<TBitmap>> tvare;
@@ -84,8 +93,10 @@ void TPlocha::NacitanieBMP(const QString& P)
 {
     const TPas pas = NacitajPas(P, Canvas->Pomer());
     Tvare = VystrihniTvare(pas, Sirka, Canvas->Pomer());
+    StareTvare.clear();
     Sada = P;
     Pas = pas.Standard;
+    Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
         bunka.Bmp = Tvare[size_t(Znacka)].get();
@@ -130,6 +141,7 @@ void TPlocha::OtocKartu(qint32 X, qint32 Y)
     TZaznam& bunka = Karty[Y][X];
     if (bunka.Otocene || bunka.Najdene)
         return;
+    PripravTvar(bunka.Oznacenie);
     Canvas->Draw(Obdlznik(X, Y).left(), Obdlznik(X, Y).top(), bunka.Bmp);
     bunka.Otocene = true;
     if (PriOtoceni)
@@ -201,31 +213,55 @@ bool TPlocha::KoniecHry() const
 
 // Each face is replaced in place, so the cells keep pointing at it. The double-size partner
 // is read only while the strip on disk is still the one the game was dealt from; otherwise
-// (another set since, a file removed) the kept strip is scaled: a change of screen never fails
-// and never changes a face.
+// (another set since, a file removed) the kept strip is scaled: a change of screen or size never
+// fails and never changes a face.
 void TPlocha::PrekrojTvare(qreal pomer)
 {
-    TPas pas{Pas, 1, Pas};
-    if (pomer > 1) {
+    if (pomer > 1 && !Dvojnasobok) {
+        Dvojnasobok = QImage();
         try {
-            if (TPas naDisku = NacitajPas(Sada, pomer); naDisku.Standard == Pas)
-                pas = std::move(naDisku);
+            if (TPas naDisku = NacitajPas(Sada, pomer); naDisku.Standard == Pas && naDisku.Mierka == 2)
+                Dvojnasobok = std::move(naDisku.Obrazok);
         } catch (const rtl::Exception&) {
         }
     }
-    for (size_t id = 0; id < Tvare.size(); ++id)
-        *Tvare[id] = *TvarKarty(pas, qint32(id), pomer);
+    StareTvare.assign(Tvare.size(), true);
+    PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) {
+        if (bunka.Otocene && !bunka.Najdene)
+            PripravTvar(bunka.Oznacenie);
+    });
+}
+
+// A window that changes its size cuts the faces anew on every step; only the faces in view are
+// cut then, and each other one when its card is turned.
+void TPlocha::PripravTvar(qint32 id)
+{
+    if (size_t(id) >= StareTvare.size() || !StareTvare[size_t(id)])
+        return;
+    const qreal pomer = Canvas->Pomer();
+    TPas pas{Pas, 1, Pas};
+    if (pomer > 1 && Dvojnasobok && !Dvojnasobok->isNull())
+        pas = TPas{*Dvojnasobok, 2, Pas};
+    *Tvare[size_t(id)] = *TvarKarty(pas, id, pomer);
+    StareTvare[size_t(id)] = false;
 }
 
 void TPlocha::Prekresli()
 {
     const qreal pomer = Canvas->Pomer();
     PrekrojTvare(pomer);
-    try {
-        Pozadie = std::make_unique<TBitmap>(ObrazokPrePomer(SuborRubu(), pomer));
-    } catch (const rtl::Exception&) {
-        if (Pozadie)
-            *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
+    if (!RubNaPrekreslenie) {
+        try {
+            RubNaPrekreslenie = NacitajPas(SuborRubu(), 2);
+        } catch (const rtl::Exception&) {
+        }
+    }
+    if (RubNaPrekreslenie) {
+        const TPas& rub = *RubNaPrekreslenie;
+        const QImage& zdroj = pomer > 1 ? rub.Obrazok : rub.Standard;
+        Pozadie = std::make_unique<TBitmap>(NaPomer(zdroj, rub.Standard.size(), pomer));
+    } else if (Pozadie) {
+        *Pozadie = NaPomer(*Pozadie, Pozadie->deviceIndependentSize().toSize(), pomer);
     }
     PreKazduBunku([&](const TZaznam& bunka, qint32 x, qint32 y) {
         const QRect r = Obdlznik(x, y);

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 constexpr qint32 Vyska = 4;
@@ -51,6 +52,9 @@ std::unique_ptr<TBitmap> TvarKarty(const TPas& pas, qint32 k, qreal pomer);
 // The faces of ids 0 .. 2*sirka-1 in that order, cut before any board changes, so that nothing
 // can fail once it does; both cells of an id show the one face.
 std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer);
+// The partner of a strip as read for `pomer`: the partner, a null image when it was looked for
+// and not found (above the ratio 1), or nothing when it was not looked for.
+std::optional<QImage> DvojnasobokPasu(const TPas& pas, qreal pomer);
 
 // The staging grid of a load; empty at every other time.
 extern TKarty Pole;
@@ -112,8 +116,18 @@ private:
     // made since, or a file removed, never reaches into the game in play.
     QString Sada;
     QImage Pas;
+    // Its double-size partner as read when the faces were first cut above the ratio 1, a null
+    // image when there was none; not yet looked for below it. A window that changes its size
+    // cuts the faces again on every step, and never reads the disk for it once it has this.
+    std::optional<QImage> Dvojnasobok;
+    // The card back for those cuts: its standard picture and partner (null when none), read once.
+    std::optional<TPas> RubNaPrekreslenie;
+
+    // Faces still cut for an earlier ratio, by id; empty when none is.
+    std::vector<bool> StareTvare;
 
     void PrekrojTvare(qreal pomer);
+    void PripravTvar(qint32 id);
 
     // A load's new board, made whole before it replaces this one (hraunit_subor.cpp).
     struct Stav;

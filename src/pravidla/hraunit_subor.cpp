@@ -27,6 +27,8 @@ struct TPlocha::Stav {
     std::unique_ptr<TBitmap> Pozadie;
     QString Sada;
     QImage Pas;
+    std::optional<QImage> Dvojnasobok;
+    std::vector<bool> StareTvare;
 };
 
 void TPlocha::Vymen(Stav& stav) noexcept
@@ -39,6 +41,8 @@ void TPlocha::Vymen(Stav& stav) noexcept
     std::swap(Pozadie, stav.Pozadie);
     std::swap(Sada, stav.Sada);
     std::swap(Pas, stav.Pas);
+    std::swap(Dvojnasobok, stav.Dvojnasobok);
+    std::swap(StareTvare, stav.StareTvare);
 }
 
 namespace {
@@ -208,6 +212,7 @@ TLoad TPlocha::Load(const QString& Subor)
     novy.Tvare = VystrihniTvare(pas, obsah.Sirka, Canvas->Pomer());
     novy.Sada = obsah.Hlavicka[4];
     novy.Pas = pas.Standard;
+    novy.Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
     for (auto& rad : Pole)
         for (TZaznam& bunka : rad)
             bunka.Bmp = novy.Tvare[size_t(bunka.Oznacenie)].get();

@@ -128,6 +128,15 @@ QImage NahladSady(const TSadaKariet& sada, qreal pomer)
     return ObrazokPrePomer(sada.Nahlad, pomer);
 }
 
+QPixmap NahladNaStitok(const TSadaKariet& sada, const QLabel& nahlad)
+{
+    const qreal pomer = nahlad.devicePixelRatioF();
+    const qreal zvacsenie = qMax(1, nahlad.width()) / 100.0;
+    QPixmap obraz = QPixmap::fromImage(NahladSady(sada, pomer * zvacsenie));
+    obraz.setDevicePixelRatio(pomer);
+    return obraz;
+}
+
 QString SpravaMaloFotiek(int pocet)
 {
     return QStringLiteral("Vlastné karty potrebujú aspoň %1. Vybrali ste %2, vyberte ešte %3.")
@@ -257,7 +266,7 @@ void TVlastneFotky::UkazSadu(int sada)
 {
     const TSlotSady& slot = sloty_[size_t(sada)];
     const TSadaKariet& riadok = SadyKariet()[sada];
-    slot.Nahlad->setPixmap(QPixmap::fromImage(NahladSady(riadok, okno_.devicePixelRatioF())));
+    slot.Nahlad->setPixmap(NahladNaStitok(riadok, *slot.Nahlad));
     const QString meno = vlastna::JeVlastna(riadok.Pas) ? QStringLiteral("Vlastné fotky") : riadok.Meno;
     slot.Volba->setAccessibleName(meno);
     slot.Nahlad->setAccessibleName(meno);

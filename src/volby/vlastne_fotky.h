@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ QString PriecinokFotiek();
 // The preview of card set `sada` at `pomer`: the player's own when its slot holds a set of the
 // player's and it can be read, else the one built in.
 QImage NahladSady(const TSadaKariet& sada, qreal pomer);
+// That preview in device pixels for the label `nahlad` as large as it is now on its screen.
+QPixmap NahladNaStitok(const TSadaKariet& sada, const QLabel& nahlad);
 
 // The messages after too few photos were chosen, and after a set was made of `pocet`, with the
 // photos chosen but `vynechane`.

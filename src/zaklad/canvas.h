@@ -43,6 +43,11 @@ public:
     // `povrch` becomes the surface as it stands, without a copy.
     void Nahrad(QImage povrch);
     bool Odlozeny() const { return odlozeny_.has_value(); }
+    // The surface's size in pixels, made or waiting.
+    QSize Velkost() const
+    {
+        return odlozeny_ ? odlozeny_->velkost : povrch_.deviceIndependentSize().toSize();
+    }
 
     // The surface, made now if it was not yet.
     const QImage& Povrch() const;

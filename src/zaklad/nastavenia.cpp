@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 
 #include <cerrno>
@@ -34,6 +35,11 @@ constexpr int kKrokMs = 10;
 const QString kZvuky = QStringLiteral("zvuky/vypnute");
 const QString kPamat = QStringLiteral("pocitac/pamata");
 const QString kCas = QStringLiteral("cas/naTah");
+const QString kZvacsenie = QStringLiteral("okno/zvacsenie");
+const QString kVelkost = QStringLiteral("okno/velkost");
+const QString kMaximalne = QStringLiteral("okno/maximalne");
+// A size of the window written as "1600x900".
+constexpr int kNajvacsiRozmer = 16384;
 
 // "pexeso" as the organisation and the application: ~/.config/pexeso/pexeso.conf, whatever the
 // program's own name (project1, which the boxes' titles need).
@@ -209,6 +215,15 @@ TNastavenia NacitajNastavenia()
     bool cislo = false;
     const int cas = Hodnota(obsah, kCas).toInt(&cislo);
     n.CasNaTah = cislo ? CasZCisla(cas) : n.CasNaTah;
+    const int zvacsenie = Hodnota(obsah, kZvacsenie).toInt(&cislo);
+    n.Zvacsenie = cislo ? qBound(100, zvacsenie, 300) : n.Zvacsenie;
+    const QStringList rozmery = Hodnota(obsah, kVelkost).split(u'x');
+    bool s = false, v = false;
+    const QSize velkost = rozmery.size() == 2 ? QSize(rozmery[0].toInt(&s), rozmery[1].toInt(&v)) : QSize();
+    if (s && v && velkost.width() > 0 && velkost.height() > 0 && velkost.width() <= kNajvacsiRozmer
+        && velkost.height() <= kNajvacsiRozmer)
+        n.VelkostOkna = velkost;
+    n.MaximalneOkno = Pravda(Hodnota(obsah, kMaximalne), n.MaximalneOkno);
     return n;
 }
 
@@ -225,4 +240,16 @@ QString UlozPamat(bool pamata)
 QString UlozCasNaTah(TCasNaTah cas)
 {
     return Uloz(kCas, QString::number(int(cas)));
+}
+
+QString UlozZvacsenie(int percent)
+{
+    return Uloz(kZvacsenie, QString::number(percent));
+}
+
+QString UlozVelkostOkna(QSize velkost, bool maximalne)
+{
+    const QString text = velkost.isValid() ? QStringLiteral("%1x%2").arg(velkost.width()).arg(velkost.height()) : QString();
+    const QString chyba = Uloz(kVelkost, text);
+    return chyba.isEmpty() ? Uloz(kMaximalne, maximalne ? QStringLiteral("true") : QStringLiteral("false")) : chyba;
 }

@@ -5,6 +5,7 @@
 // is written at once, and holds for the run even when it cannot be kept.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,11 @@ struct TNastavenia {
     // The computer that remembers the cards it has seen, instead of the one that remembers none.
     bool PocitacSiPamata = false;
     TCasNaTah CasNaTah = TCasNaTah::PodlaUrovne;
+    // The window's zoom in per cent of the stored layout's size (100 to 300), and its size and
+    // state as the player left it; an invalid size is the stored layout's at that zoom.
+    int Zvacsenie = 100;
+    QSize VelkostOkna;
+    bool MaximalneOkno = false;
 };
 
 TNastavenia NacitajNastavenia();
@@ -27,6 +33,9 @@ TNastavenia NacitajNastavenia();
 QString UlozZvukyVypnute(bool vypnute);
 QString UlozPamat(bool pamata);
 QString UlozCasNaTah(TCasNaTah cas);
+QString UlozZvacsenie(int percent);
+// An invalid size forgets the one kept.
+QString UlozVelkostOkna(QSize velkost, bool maximalne);
 // Who tells the player, once in a run, the first time a choice cannot be kept: "Voľba platí,
 // ale nedá sa uložiť: Access denied." Null tells no one.
 void NastavHlasenieNastaveni(std::function<void(const QString&)> hlasenie);

@@ -173,10 +173,10 @@ class Sedenie:
     the accessibility bus connects once, to the first session's bus."""
     _bolo = False
 
-    def __init__(self, program=None, priecinok=None, prostredie=None):
+    def __init__(self, program=None, priecinok=None, prostredie=None, obrazovka="1280x800x24"):
         """By default a copy of the built program with its pictures in a temporary folder;
         or else `program` (a path or a command list) started in `priecinok`, as an installed
-        game is, with `prostredie` added to its environment."""
+        game is, with `prostredie` added to its environment. `obrazovka` is the X screen."""
         assert not Sedenie._bolo, "one session per test process"
         Sedenie._bolo = True
         self.procesy = []
@@ -186,6 +186,7 @@ class Sedenie:
         self.prostredie = prostredie or {}
         self.env = None
         self.domov = os.path.join(self.docasny, "domov")
+        self.obrazovka = obrazovka
         self.hra = None
         self.okno = None
         self._atspi = None
@@ -218,7 +219,7 @@ class Sedenie:
         # Xvfb picks a free display itself and writes its number to the pipe: no race with
         # other X servers started at the same time.
         citaj, pis = os.pipe()
-        self._start(["Xvfb", "-displayfd", str(pis), "-screen", "0", "1280x800x24",
+        self._start(["Xvfb", "-displayfd", str(pis), "-screen", "0", self.obrazovka,
                      "-nolisten", "tcp", "-noreset"], pass_fds=(pis,))
         os.close(pis)
         with os.fdopen(citaj) as r:
