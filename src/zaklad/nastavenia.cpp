@@ -34,6 +34,8 @@ constexpr int kKrokMs = 10;
 const QString kZvuky = QStringLiteral("zvuky/vypnute");
 const QString kPamat = QStringLiteral("pocitac/pamata");
 const QString kCas = QStringLiteral("cas/naTah");
+const QString kPozretie = QStringLiteral("cas/naPozretie");
+const QString kSlova = QStringLiteral("karty/obrazokASlovo");
 
 // "pexeso" as the organisation and the application: ~/.config/pexeso/pexeso.conf, whatever the
 // program's own name (project1, which the boxes' titles need).
@@ -138,6 +140,15 @@ TCasNaTah CasZCisla(int cislo)
     }
 }
 
+TCasNaPozretie PozretieZCisla(int cislo)
+{
+    switch (cislo) {
+    case int(TCasNaPozretie::Dvojnasobny): return TCasNaPozretie::Dvojnasobny;
+    case int(TCasNaPozretie::KymNeklikne): return TCasNaPozretie::KymNeklikne;
+    default: return TCasNaPozretie::PodlaUrovne;
+    }
+}
+
 // Takes the folder's lock for a while; a game that holds it longer is not waited for.
 bool Zamkni(int fd)
 {
@@ -209,6 +220,9 @@ TNastavenia NacitajNastavenia()
     bool cislo = false;
     const int cas = Hodnota(obsah, kCas).toInt(&cislo);
     n.CasNaTah = cislo ? CasZCisla(cas) : n.CasNaTah;
+    const int pozretie = Hodnota(obsah, kPozretie).toInt(&cislo);
+    n.CasNaPozretie = cislo ? PozretieZCisla(pozretie) : n.CasNaPozretie;
+    n.ObrazokASlovo = Pravda(Hodnota(obsah, kSlova), n.ObrazokASlovo);
     return n;
 }
 
@@ -225,4 +239,14 @@ QString UlozPamat(bool pamata)
 QString UlozCasNaTah(TCasNaTah cas)
 {
     return Uloz(kCas, QString::number(int(cas)));
+}
+
+QString UlozCasNaPozretie(TCasNaPozretie cas)
+{
+    return Uloz(kPozretie, QString::number(int(cas)));
+}
+
+QString UlozObrazokASlovo(bool zapnute)
+{
+    return Uloz(kSlova, zapnute ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -11,12 +11,18 @@
 
 // The time allowed for a move: the level's own, twice it, or none.
 enum class TCasNaTah { PodlaUrovne, Dvojnasobny, BezLimitu };
+// How long a pair a player missed stays face up: the level's pause, twice it, or until the
+// player clicks or presses a key.
+enum class TCasNaPozretie { PodlaUrovne, Dvojnasobny, KymNeklikne };
 
 struct TNastavenia {
     bool ZvukyVypnute = false;
     // The computer that remembers the cards it has seen, instead of the one that remembers none.
     bool PocitacSiPamata = false;
     TCasNaTah CasNaTah = TCasNaTah::PodlaUrovne;
+    TCasNaPozretie CasNaPozretie = TCasNaPozretie::PodlaUrovne;
+    // One card of each pair shows its face's name instead of the picture.
+    bool ObrazokASlovo = false;
 };
 
 TNastavenia NacitajNastavenia();
@@ -27,6 +33,8 @@ TNastavenia NacitajNastavenia();
 QString UlozZvukyVypnute(bool vypnute);
 QString UlozPamat(bool pamata);
 QString UlozCasNaTah(TCasNaTah cas);
+QString UlozCasNaPozretie(TCasNaPozretie cas);
+QString UlozObrazokASlovo(bool zapnute);
 // Who tells the player, once in a run, the first time a choice cannot be kept: "Voľba platí,
 // ale nedá sa uložiť: Access denied." Null tells no one.
 void NastavHlasenieNastaveni(std::function<void(const QString&)> hlasenie);
