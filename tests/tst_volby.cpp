@@ -262,8 +262,8 @@ void TestVolby::menuChoiceIsKeptAndDescribed()
 {
     Otvor();
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(false));
-    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().contains(PopisCasu(TCasNaTah::PodlaUrovne)));
-    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisPozretia(TCasNaPozretie::PodlaUrovne)));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::PodlaUrovne)));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().contains(PopisPozretia(TCasNaPozretie::PodlaUrovne)));
     QCOMPARE(okno_->ui.RadioButton4->accessibleDescription(), QStringLiteral("Výber kariet"));
     QVERIFY(!okno_->ui.Image2->toolTip().contains(PopisSlov()));
     QStringList povedane;
@@ -283,8 +283,8 @@ void TestVolby::menuChoiceIsKeptAndDescribed()
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
     QCOMPARE(okno_->ui.RadioButton1->accessibleDescription(), PopisSupera(true));
     QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().startsWith(QStringLiteral("Ľahká, Stredná alebo Ťažká")));
-    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().contains(PopisCasu(TCasNaTah::BezLimitu)));
-    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisPozretia(TCasNaPozretie::KymNeklikne)));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::BezLimitu)));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().contains(PopisPozretia(TCasNaPozretie::KymNeklikne)));
     QCOMPARE(okno_->ui.RadioButton1->text(), QStringLiteral("1 hráč vs. PC"));
 
     Otvor();

@@ -169,8 +169,8 @@ void TVolbyHraca::Popis()
     const QString super = PopisSupera(pamata_);
     super_->setToolTip(super);
     super_->setAccessibleDescription(super);
-    posuvnik_->setAccessibleDescription(popisPosuvnika_ + QStringLiteral(". ") + PopisCasu(cas_)
-                                        + QStringLiteral(". ") + PopisPozretia(pozretie_));
+    posuvnik_->setAccessibleDescription(popisPosuvnika_ + QStringLiteral(". ") + PopisPozretia(pozretie_)
+                                        + QStringLiteral(". ") + PopisCasu(cas_));
     for (const TSlot& s : sady_) {
         s.Ovladac->setToolTip(slova_ ? s.Rada + u'\n' + PopisSlov() + u'.' : s.Rada);
         if (qobject_cast<QRadioButton*>(s.Ovladac))

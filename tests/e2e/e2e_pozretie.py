@@ -27,7 +27,7 @@ class Pozretie(unittest.TestCase):
                 s.klaves("Down")
             s.klaves("Return")
             s.cakaj_zatvorenie(ponuka)
-            okno.cakaj(lambda: s.prvok("slider", "Obtiažnosť: Ľahká").description.endswith(POPIS),
+            okno.cakaj(lambda: POPIS in s.prvok("slider", "Obtiažnosť: Ľahká").description,
                        "the slider's description", 5)
             # The notice said it: a notification of its own, whose text never changes.
             okno.cakaj(lambda: any(POPIS in (a.name or "") for a in s.prvky("notification")),
