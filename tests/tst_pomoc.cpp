@@ -95,6 +95,8 @@ void TestPomoc::helpNamesEveryKey_data()
                           "Ctrl+S", "Ctrl+O", "Ctrl+Q", "Nová hra", "Vlastné fotky…", "Pôvodné obrázky",
                           "Počítač si pamätá karty", "Čas na ťah podľa obtiažnosti",
                           "Dvojnásobný čas na ťah", "Bez časového limitu",
+                          "Pozretie kariet: podľa obtiažnosti", "Pozretie kariet: dvojnásobne",
+                          "Pozretie kariet: kým hráč neklikne", "Obrázok a slovo",
                           "Ctrl+R", "Vymazať výsledky", "Ctrl+plus", "Ctrl+mínus", "Ctrl+0",
                           "M: vypne alebo znova zapne zvuky", "S: povie celý stav hry"})
         QTest::newRow(k) << QString::fromUtf8(k);

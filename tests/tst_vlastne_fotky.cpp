@@ -108,7 +108,8 @@ QStringList TestVlastneFotky::Polozky(QWidget* ovladac, const QString& sposob)
         return {QStringLiteral("no menu")};
     QStringList polozky;
     for (QAction* a : ponuka->actions())
-        polozky << a->text();
+        if (!a->isSeparator())
+            polozky << a->text();
     ponuka->close();
     return polozky;
 }
@@ -152,11 +153,11 @@ void TestVlastneFotky::menuOfEachControl()
     QFETCH(int, sada);
     auto* w = okno_->findChild<QWidget*>(ovladac);
     QCOMPARE(w->toolTip(), QStringLiteral("Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné "
-                                          "fotky…“ a „Pôvodné obrázky“."));
-    QCOMPARE(Polozky(w, sposob), QStringList{"Vlastné fotky…"});
+                                          "fotky…“, „Pôvodné obrázky“ a „Obrázok a slovo“."));
+    QCOMPARE(Polozky(w, sposob), QStringList({"Vlastné fotky…", "Obrázok a slovo"}));
     Vyber(QStringLiteral("Vlastné fotky…"), UlozFotky(fotky_->path(), 10));
-    QCOMPARE(Polozky(w, sposob), sada == 1 ? QStringList({"Vlastné fotky…", "Pôvodné obrázky"})
-                                           : QStringList{"Vlastné fotky…"});
+    QCOMPARE(Polozky(w, sposob), sada == 1 ? QStringList({"Vlastné fotky…", "Pôvodné obrázky", "Obrázok a slovo"})
+                                           : QStringList({"Vlastné fotky…", "Obrázok a slovo"}));
 }
 
 void TestVlastneFotky::tooFewPhotosChangeNothing_data()

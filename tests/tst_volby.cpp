@@ -2,6 +2,7 @@
 #include "fixtures_okno.h"
 #include "nastavenia.h"
 #include "pocitac_s_pamatou.h"
+#include "pristupnost.h"
 #include "unit1.h"
 #include "volby_hraca.h"
 
@@ -26,6 +27,10 @@ QString PolozkaCasu(TCasNaTah cas)
     }
     return QStringLiteral("Čas na ťah podľa obtiažnosti");
 }
+
+const QString kPozretieNeklikne = QStringLiteral("Pozretie kariet: kým hráč neklikne");
+const QString kPozretieUroven = QStringLiteral("Pozretie kariet: podľa obtiažnosti");
+const QString kSlova = QStringLiteral("Obrázok a slovo");
 } // namespace
 
 // The player's two choices: the menus that set them, the file that keeps them, and what each
@@ -68,6 +73,8 @@ void TestVolby::init()
     TestOkna::init();
     UlozPamat(false);
     UlozCasNaTah(TCasNaTah::PodlaUrovne);
+    UlozCasNaPozretie(TCasNaPozretie::PodlaUrovne);
+    UlozObrazokASlovo(false);
     tik_ = 0;
     rtl::NastavZdrojTikov([this] { return ++tik_; });
 }
@@ -77,6 +84,8 @@ void TestVolby::cleanup()
     TestOkna::cleanup();
     UlozPamat(false);
     UlozCasNaTah(TCasNaTah::PodlaUrovne);
+    UlozCasNaPozretie(TCasNaPozretie::PodlaUrovne);
+    UlozObrazokASlovo(false);
     QVERIFY(chyby_.isEmpty());
 }
 
@@ -209,7 +218,8 @@ void TestVolby::menusOpenFromMouseAndKeys_data()
     QTest::addColumn<QStringList>("polozky");
     const QStringList super{QStringLiteral("Počítač si pamätá karty")};
     const QStringList cas{QStringLiteral("Čas na ťah podľa obtiažnosti"), QStringLiteral("Dvojnásobný čas na ťah"),
-                          QStringLiteral("Bez časového limitu")};
+                          QStringLiteral("Bez časového limitu"), kPozretieUroven,
+                          QStringLiteral("Pozretie kariet: dvojnásobne"), kPozretieNeklikne};
     for (const QString& sposob : {QStringLiteral("mouse"), QStringLiteral("menu key"), QStringLiteral("shift+f10")}) {
         QTest::addRow("radio button, %s", qPrintable(sposob)) << QStringLiteral("RadioButton1") << sposob << super;
         QTest::addRow("slider, %s", qPrintable(sposob)) << QStringLiteral("ScrollBar1") << sposob << cas;
@@ -236,6 +246,8 @@ void TestVolby::menusOpenFromMouseAndKeys()
     QVERIFY(ponuka);
     QStringList texty;
     for (QAction* a : ponuka->actions()) {
+        if (a->isSeparator())
+            continue;
         texty << a->text();
         QVERIFY(a->isCheckable());
     }
@@ -246,34 +258,45 @@ void TestVolby::menusOpenFromMouseAndKeys()
 }
 
 // A choice from each menu is written at once and read back by the next window, and the
-// radio button's tooltip and description and the slider's description name it.
+// tooltips and descriptions name it; the time to look is spoken as it is chosen.
 void TestVolby::menuChoiceIsKeptAndDescribed()
 {
     Otvor();
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(false));
     QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::PodlaUrovne)));
-    auto* volby = okno_->findChild<TVolbyHraca*>();
-    QVERIFY(volby);
-    for (auto otvor : {&TVolbyHraca::PonukaSupera, &TVolbyHraca::PonukaCasu}) {
-        const QPointer<QMenu> ponuka = (volby->*otvor)(QPoint(10, 10));
-        ponuka->actions().constLast()->trigger();
-        ponuka->close();
-        QTRY_VERIFY(!ponuka);
-    }
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().contains(PopisPozretia(TCasNaPozretie::PodlaUrovne)));
+    QCOMPARE(okno_->ui.RadioButton4->accessibleDescription(), QStringLiteral("Výber kariet"));
+    QVERIFY(!okno_->ui.Image2->toolTip().contains(PopisSlov()));
+    QStringList povedane;
+    connect(okno_->findChild<TOznam*>(), &TOznam::Oznamene, this, [&](const QString& t) { povedane << t; });
+    Zvol("RadioButton1", kPamata);
+    Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::BezLimitu));
+    Zvol("ScrollBar1", kPozretieNeklikne);
+    Zvol("Image2", kSlova);
+    QCOMPARE(povedane, QStringList{PopisPozretia(TCasNaPozretie::KymNeklikne) + u'.'});
     QCOMPARE(Zvolene("RadioButton1"), QStringList{kPamata});
-    QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
+    QCOMPARE(Zvolene("ScrollBar1"), QStringList({PolozkaCasu(TCasNaTah::BezLimitu), kPozretieNeklikne}));
+    QCOMPARE(Zvolene("RadioButton3"), QStringList{kSlova});
     QCOMPARE(NacitajNastavenia().PocitacSiPamata, true);
     QCOMPARE(NacitajNastavenia().CasNaTah, TCasNaTah::BezLimitu);
+    QCOMPARE(NacitajNastavenia().CasNaPozretie, TCasNaPozretie::KymNeklikne);
+    QCOMPARE(NacitajNastavenia().ObrazokASlovo, true);
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
     QCOMPARE(okno_->ui.RadioButton1->accessibleDescription(), PopisSupera(true));
     QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().startsWith(QStringLiteral("Ľahká, Stredná alebo Ťažká")));
     QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().endsWith(PopisCasu(TCasNaTah::BezLimitu)));
+    QVERIFY(okno_->ui.ScrollBar1->accessibleDescription().contains(PopisPozretia(TCasNaPozretie::KymNeklikne)));
     QCOMPARE(okno_->ui.RadioButton1->text(), QStringLiteral("1 hráč vs. PC"));
 
     Otvor();
     QCOMPARE(Zvolene("RadioButton1"), QStringList{kPamata});
-    QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
+    QCOMPARE(Zvolene("ScrollBar1"), QStringList({PolozkaCasu(TCasNaTah::BezLimitu), kPozretieNeklikne}));
+    QCOMPARE(Zvolene("Image1"), QStringList{kSlova});
     QCOMPARE(okno_->ui.RadioButton1->toolTip(), PopisSupera(true));
+    // Every card-set control says the word pairs are on; a radio button tells a reader too.
+    for (QWidget* w : std::initializer_list<QWidget*>{okno_->ui.RadioButton3, okno_->ui.Image1, okno_->ui.RadioButton5})
+        QVERIFY2(w->toolTip().endsWith(PopisSlov() + u'.'), qPrintable(w->toolTip()));
+    QCOMPARE(okno_->ui.RadioButton4->accessibleDescription(), QStringLiteral("Výber kariet; ") + PopisSlov());
 }
 
 // Two pairs are left and player 1 turns one card of each, which turn back: the remembering
@@ -363,7 +386,7 @@ void TestVolby::rura_namiesto_nastaveni()
     QCOMPARE(NacitajNastavenia().PocitacSiPamata, false);
     QCOMPARE(UlozPamat(true), QStringLiteral("Access denied"));
     Zvol("ScrollBar1", PolozkaCasu(TCasNaTah::BezLimitu));
-    QCOMPARE(Zvolene("ScrollBar1"), QStringList{PolozkaCasu(TCasNaTah::BezLimitu)});
+    QCOMPARE(Zvolene("ScrollBar1"), QStringList({PolozkaCasu(TCasNaTah::BezLimitu), kPozretieUroven}));
     QCOMPARE(povedane, QStringList{QStringLiteral("Voľba platí, ale nedá sa uložiť: Access denied.")});
 }
 

@@ -41,6 +41,12 @@ THra Hra(qint32 hraci, qint32 uroven, qint32 sirka, qint32 skore1, qint32 skore2
     return h;
 }
 
+THra Slova(THra h)
+{
+    h.Slova = true;
+    return h;
+}
+
 THra Nahrana(THra h)
 {
     h.Nahrana = true;
@@ -61,9 +67,9 @@ QByteArray Subor(const QByteArrayList& hry)
 QString Popis(const vysledky::TSkupina& s)
 {
     const auto n = [](std::optional<qint32> x) { return x ? QString::number(*x) : QStringLiteral("-"); };
-    return QStringLiteral("%1/%2/%3 hry %4 výhry %5:%6 remízy %7 čas %8 ťahy %9")
+    return QStringLiteral("%1/%2/%3%10 hry %4 výhry %5:%6 remízy %7 čas %8 ťahy %9")
         .arg(s.Hraci).arg(s.Uroven).arg(s.Sirka).arg(s.Hry).arg(s.Vyhry1).arg(s.Vyhry2).arg(s.Remizy)
-        .arg(n(s.NajlepsiCas), n(s.NajmenejTahov));
+        .arg(n(s.NajlepsiCas), n(s.NajmenejTahov), s.Slova ? QStringLiteral(" slová") : QString());
 }
 
 // While it lives, a write past `bajty` fails as on a full disk (EFBIG).
@@ -124,17 +130,19 @@ void TestVysledky::riadok_data()
     QTest::addColumn<THra>("hra");
     QTest::addColumn<QByteArray>("riadok");
     QTest::newRow("won against the computer") << Hra(1, 3, 9, 10, 8, 312, 25, 19)
-        << QByteArray("2026-12-15T21:40:05Z\t1\t3\t9\tsorvik1.bmp\t10\t8\t312\t25\t19\t0");
+        << QByteArray("2026-12-15T21:40:05Z\t1\t3\t9\tsorvik1.bmp\t10\t8\t312\t25\t19\t0\t0");
     QTest::newRow("two players, a draw") << Hra(2, 1, 5, 5, 5, 40, 7, 6)
-        << QByteArray("2026-12-15T21:40:05Z\t2\t1\t5\tsorvik1.bmp\t5\t5\t40\t7\t6\t0");
+        << QByteArray("2026-12-15T21:40:05Z\t2\t1\t5\tsorvik1.bmp\t5\t5\t40\t7\t6\t0\t0");
     QTest::newRow("loaded: no time, no moves") << Nahrana(Hra(1, 57, 7, 3, 11))
-        << QByteArray("2026-12-15T21:40:05Z\t1\t57\t7\tsorvik1.bmp\t3\t11\t-\t-\t-\t0");
+        << QByteArray("2026-12-15T21:40:05Z\t1\t57\t7\tsorvik1.bmp\t3\t11\t-\t-\t-\t0\t0");
     QTest::newRow("loaded from a file of any level and scores") << Nahrana(Hra(2, -2147483647 - 1, 5, -7, 2147483647))
-        << QByteArray("2026-12-15T21:40:05Z\t2\t-2147483648\t5\tsorvik1.bmp\t-7\t2147483647\t-\t-\t-\t0");
+        << QByteArray("2026-12-15T21:40:05Z\t2\t-2147483648\t5\tsorvik1.bmp\t-7\t2147483647\t-\t-\t-\t0\t0");
     THra cudzia = Hra(1, 2, 5, 6, 4, 0, 10, 9);
     cudzia.Sada = QStringLiteral("moje\tfotky %\nč.bmp");
     QTest::newRow("a set name of tabs, newlines and percent signs")
-        << cudzia << QByteArray("2026-12-15T21:40:05Z\t1\t2\t5\tmoje%09fotky%20%25%0A%C4%8D.bmp\t6\t4\t0\t10\t9\t0");
+        << cudzia << QByteArray("2026-12-15T21:40:05Z\t1\t2\t5\tmoje%09fotky%20%25%0A%C4%8D.bmp\t6\t4\t0\t10\t9\t0\t0");
+    QTest::newRow("a picture and its word") << Slova(Hra(1, 2, 7, 8, 6, 140, 16, 15))
+        << QByteArray("2026-12-15T21:40:05Z\t1\t2\t7\tsorvik1.bmp\t8\t6\t140\t16\t15\t0\t1");
 }
 
 void TestVysledky::riadok()
@@ -147,10 +155,15 @@ void TestVysledky::riadok()
     QCOMPARE(vysledky::Riadok(*spat), riadok);
     QCOMPARE(spat->Sada, hra.Sada);
     QCOMPARE(spat->Datum, hra.Datum);
-    // A later version's fields after these are left unread; a line written before the
-    // opponent's field reads as a game against the computer of the rules.
+    QCOMPARE(spat->Slova, hra.Slova);
+    // A later version's fields after these are left unread; a line written before the pairs'
+    // field reads as a game of pictures, one written before the opponent's field also as one
+    // against the computer of the rules.
     QVERIFY(vysledky::Precitaj(riadok + "\tneskor\t42"));
-    QCOMPARE(vysledky::Riadok(*vysledky::Precitaj(riadok.left(riadok.lastIndexOf('\t')))), riadok);
+    const QByteArray jedenast = riadok.left(riadok.lastIndexOf('\t'));
+    QCOMPARE(vysledky::Riadok(*vysledky::Precitaj(jedenast)), jedenast + "\t0");
+    const QByteArray desat = jedenast.left(jedenast.lastIndexOf('\t'));
+    QCOMPARE(vysledky::Riadok(*vysledky::Precitaj(desat)), desat + "\t0\t0");
 }
 
 void TestVysledky::poskodeny_riadok_data()
@@ -159,9 +172,11 @@ void TestVysledky::poskodeny_riadok_data()
     const QByteArray dobry = vysledky::Riadok(Hra(1, 1, 5, 6, 4));
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("torn in the middle") << dobry.left(dobry.size() / 2);
-    const QByteArray desat = dobry.left(dobry.lastIndexOf('\t'));
+    const QByteArray jedenast = dobry.left(dobry.lastIndexOf('\t'));
+    const QByteArray desat = jedenast.left(jedenast.lastIndexOf('\t'));
     QTest::newRow("a moves field missing") << desat.left(desat.lastIndexOf('\t'));
-    QTest::newRow("an opponent the game has not") << QByteArray(dobry).append('7');
+    QTest::newRow("an opponent the game has not") << jedenast + '7';
+    QTest::newRow("pairs the game has not") << jedenast + "\t2";
     QTest::newRow("a letter in a score") << QByteArray(dobry).replace("\t6\t4\t", "\t6\tx\t");
     QTest::newRow("negative seconds") << QByteArray(dobry).replace("\t60\t", "\t-60\t");
     QTest::newRow("three players") << QByteArray(dobry).replace("Z\t1\t", "Z\t3\t");
@@ -198,15 +213,17 @@ void TestVysledky::zhrnutie()
         << vysledky::Riadok(Hra(2, 3, 9, 12, 6, 10, 3, 3))         // two players: no best
         << vysledky::Riadok(Hra(2, 3, 9, 6, 12))
         << vysledky::Riadok(Hra(2, 3, 9, 9, 9))
+        << vysledky::Riadok(Slova(Hra(1, 3, 9, 10, 8, 150, 40)))  // a group of its own
         << vysledky::Riadok(Hra(1, 1, 5, 6, 4, 33, 9));
     const vysledky::TPrehlad p = vysledky::Zhrn(Subor(hry));
-    QCOMPARE(p.Hier, 19);
+    QCOMPARE(p.Hier, 20);
     QVERIFY(!p.NovsiaVerzia);
     QStringList skupiny;
     for (const auto& s : p.Skupiny)
         skupiny << Popis(s);
     QCOMPARE(skupiny, QStringList({QStringLiteral("1/1/5 hry 1 výhry 1:0 remízy 0 čas 33 ťahy 9"),
                                    QStringLiteral("1/3/9 hry 15 výhry 13:1 remízy 1 čas 100 ťahy 19"),
+                                   QStringLiteral("1/3/9 slová hry 1 výhry 1:0 remízy 0 čas 150 ťahy 40"),
                                    QStringLiteral("2/3/9 hry 3 výhry 1:1 remízy 1 čas - ťahy -")}));
     QCOMPARE(p.Posledne.size(), size_t(vysledky::kPoslednych));
     QCOMPARE(vysledky::Riadok(p.Posledne.front().Hra), hry.last());

@@ -3,9 +3,11 @@
 #include "dvere.h"
 #include "fixtures_okno.h"
 #include "pristupnost.h"
+#include "nastavenia.h"
 #include "vysledky.h"
 #include "vysledky_okno.h"
 #include "vysledky_zapis.h"
+#include "volby_hraca.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -178,6 +180,8 @@ void TestVysledkyOkna::Hraj(const QString& priebeh)
             QTest::mouseClick(ui.Button1, Qt::LeftButton);
         else if (krok == QLatin1String("zavri"))
             okno_.reset();
+        else if (krok == QLatin1String("slova") || krok == QLatin1String("obrazky"))
+            okno_->findChild<TVolbyHraca*>()->NastavSlova(krok == QLatin1String("slova"));
         else
             QFAIL(qPrintable(QStringLiteral("no such step: ") + krok));
     }
@@ -189,20 +193,25 @@ void TestVysledkyOkna::koniec_hry_data()
     QTest::addColumn<QStringList>("riadky"); // a pattern of each line added
     const QString d = QStringLiteral("2026-12-15T21:40:12Z\t");
     QTest::newRow("won against the computer")
-        << "pc vyhraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0"};
+        << "pc vyhraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0\t0"};
     QTest::newRow("lost against the computer")
-        << "pc prehraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t[01]\t(9|10)\t7\t[0-9]+\t[0-9]+\t0"};
+        << "pc prehraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t[01]\t(9|10)\t7\t[0-9]+\t[0-9]+\t0\t0"};
     QTest::newRow("two players, player 2 wins")
-        << "dvaja par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t2\t8\t7\t3\t8\t0"};
+        << "dvaja par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t2\t8\t7\t3\t8\t0\t0"};
     QTest::newRow("two players, a draw")
-        << "dvaja par par par par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t5\t5\t7\t6\t5\t0"};
+        << "dvaja par par par par par nepar vyhraj" << QStringList{d + "2\t2\t5\tsorvik1.bmp\t5\t5\t7\t6\t5\t0\t0"};
     QTest::newRow("loaded, then finished: no time, no moves")
         << "pc par par uloz nova nahraj vyhraj"
-        << QStringList{"2026-12-15T21:40:..Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t-\t-\t-\t0"};
+        << QStringList{"2026-12-15T21:40:..Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t-\t-\t-\t0\t0"};
     QTest::newRow("two games played to the end, one after the other")
         << "dvaja vyhraj pc vyhraj"
-        << QStringList{d + "2\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0",
-                       "2026-12-15T21:40:19Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0"};
+        << QStringList{d + "2\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0\t0",
+                       "2026-12-15T21:40:19Z\t1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0\t0"};
+    QTest::newRow("a picture and its word")
+        << "slova pc vyhraj" << QStringList{d + "1\t2\t5\tsorvik1.bmp\t10\t0\t7\t10\t0\t0\t1"};
+    QTest::newRow("a picture and its word, loaded once the choice is off")
+        << "slova dvaja par par uloz obrazky nova nahraj vyhraj"
+        << QStringList{"2026-12-15T21:40:..Z\t2\t2\t5\tsorvik1.bmp\t10\t0\t-\t-\t-\t0\t1"};
     QTest::newRow("abandoned by Nová hra") << "pc par nepar nova" << QStringList();
     QTest::newRow("abandoned by a load") << "pc par uloz par nahraj" << QStringList();
     QTest::newRow("abandoned by closing") << "dvaja par nepar par zavri" << QStringList();
@@ -212,6 +221,7 @@ void TestVysledkyOkna::koniec_hry()
 {
     QFETCH(QString, priebeh);
     QFETCH(QStringList, riadky);
+    const auto obrazky = qScopeGuard([] { UlozObrazokASlovo(false); });
     Hraj(priebeh);
     QCOMPARE(chyby_, QStringList());
     // Written on a thread of its own, soon after the result box.
@@ -347,7 +357,7 @@ void TestVysledkyOkna::ctrl_r_a_vymazanie()
     const QString otazka = QStringLiteral("otázka: Vymazať všetky výsledky? Vymazané sa nedajú vrátiť.");
     QCOMPARE(videne, QStringList({QStringLiteral("Pexeso – výsledky"),
                                   QStringLiteral("15. 12. 2026 21:40 | Proti počítaču | Stredná | 5 × 4 | Zvieratá – siluety | "
-                                                 "Výhra | 10 : 0 | 7 s | 10 : 0 | "),
+                                                 "Výhra | 10 : 0 | 7 s | 10 : 0 |  | Obrázky"),
                                   otazka, QStringLiteral("1"), otazka, QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(Obsah(vysledky::Subor()), vysledky::Hlavicka() + '\n');
 }

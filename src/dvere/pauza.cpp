@@ -3,7 +3,10 @@
 #include "brana.h"
 #include "nahrada.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace okno {
@@ -11,6 +14,50 @@ namespace okno {
 namespace {
 TNahrada<void(int)> nahradnaPauza;
 int hlbkaPauzy = 0;
+
+// Ends the wait at the first click or key and keeps that one, and all other input meanwhile,
+// from every widget; a key held down that repeats counts once it is pressed anew. A window that
+// closes ends the wait too, so closing the game never hangs on it.
+class TKymNeklikne : public QObject {
+public:
+    explicit TKymNeklikne(QEventLoop& slucka) : slucka_(slucka) { QCoreApplication::instance()->installEventFilter(this); }
+    ~TKymNeklikne() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        switch (udalost->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(udalost)->isAutoRepeat())
+                slucka_.quit();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            slucka_.quit();
+            return true;
+        // Accepted, a shortcut's key comes as a plain key press, which ends the wait and no more.
+        case QEvent::ShortcutOverride:
+            udalost->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        case QEvent::Close:
+            slucka_.quit();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QEventLoop& slucka_;
+};
 } // namespace
 
 void Pauza(int ms)
@@ -21,8 +68,13 @@ void Pauza(int ms)
     // window manager, while clicks and keys wait in the queue until the pause is over.
     ++hlbkaPauzy;
     QEventLoop slucka;
-    QTimer::singleShot(qMax(ms, 0), &slucka, &QEventLoop::quit);
-    slucka.exec(QEventLoop::ExcludeUserInputEvents);
+    if (ms == kKymNeklikne) {
+        const TKymNeklikne filter(slucka);
+        slucka.exec();
+    } else {
+        QTimer::singleShot(qMax(ms, 0), &slucka, &QEventLoop::quit);
+        slucka.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     --hlbkaPauzy;
     UvolniCakajuce();
 }

@@ -6,6 +6,10 @@
 
 namespace okno {
 
+// A pause of this length lasts until the player clicks or presses a key: that click or key
+// only ends it and does nothing else. Other input waits meanwhile, as in any pause.
+constexpr int kKymNeklikne = -1;
+
 // The pause after a settled pair. Tests replace it; an empty function restores the real pause,
 // which handles no user input and runs no posted work of the game until it ends.
 void Pauza(int ms);

@@ -87,6 +87,12 @@ QString Super(bool pamata)
     return pamata ? QStringLiteral("Počítač s pamäťou") : QStringLiteral("Počítač");
 }
 
+// What a pair is: two pictures, or a picture and its word.
+QString Pary(bool slova)
+{
+    return slova ? QStringLiteral("Obrázok a slovo") : QStringLiteral("Obrázky");
+}
+
 QString TextVysledku(const THra& h)
 {
     switch (vysledky::Vysledok(h)) {
@@ -121,7 +127,8 @@ QStringList RiadokPoslednej(const vysledky::TPosledna& p)
             Cislo(h.Skore1) + QStringLiteral(" : ") + Cislo(h.Skore2),
             h.Nahrana ? QStringLiteral("– (nahratá)") : Cislo(h.Sekundy) + QStringLiteral(" s"),
             h.Nahrana ? QStringLiteral("–") : Cislo(h.Tahy1) + QStringLiteral(" : ") + Cislo(h.Tahy2),
-            TextRekorduKratko(p.Rekord)};
+            TextRekorduKratko(p.Rekord),
+            Pary(h.Slova)};
 }
 } // namespace
 
@@ -137,15 +144,15 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
     pocitac_ = Tabulka(QStringLiteral("Proti počítaču"),
                        {QStringLiteral("Súper"), QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
                         QStringLiteral("Výhry"), QStringLiteral("Remízy"), QStringLiteral("Prehry"),
-                        QStringLiteral("Najlepší čas"), QStringLiteral("Najmenej ťahov")});
+                        QStringLiteral("Najlepší čas"), QStringLiteral("Najmenej ťahov"), QStringLiteral("Páry")});
     hraci_ = Tabulka(QStringLiteral("Dvaja hráči"),
                      {QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
-                      QStringLiteral("Výhry Hráča 1"), QStringLiteral("Výhry Hráča 2"), QStringLiteral("Remízy")});
+                      QStringLiteral("Výhry Hráča 1"), QStringLiteral("Výhry Hráča 2"), QStringLiteral("Remízy"), QStringLiteral("Páry")});
     posledne_ = Tabulka(QStringLiteral("Posledné hry"),
                         {QStringLiteral("Dátum"), QStringLiteral("Hra"), QStringLiteral("Úroveň"),
                          QStringLiteral("Veľkosť"), QStringLiteral("Karty"), QStringLiteral("Výsledok"),
                          QStringLiteral("Skóre"), QStringLiteral("Čas"), QStringLiteral("Ťahy"),
-                         QStringLiteral("Rekord")});
+                         QStringLiteral("Rekord"), QStringLiteral("Páry")});
     vrstva->addWidget(nacitavam_);
     vrstva->addWidget(rekord_);
     vrstva->addWidget(novsia_);
@@ -209,17 +216,18 @@ void TOknoVysledkov::Ukaz(const vysledky::TPrehlad& p)
     const QString znacka = QStringLiteral(" (nový rekord)");
     for (const TSkupina& s : p.Skupiny) {
         const bool jeho = novyRekord && s.Hraci == najnovsia->Hraci && s.Pamata == najnovsia->Pamata
+                          && s.Slova == najnovsia->Slova
                           && s.Uroven == najnovsia->Uroven && s.Sirka == najnovsia->Sirka;
         const vysledky::TRekord r = jeho ? p.Posledne.front().Rekord : vysledky::TRekord{};
         if (s.Hraci == 1)
             PridajRiadok(pocitac_, {Super(s.Pamata), MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
                                     Cislo(s.Remizy), Cislo(s.Vyhry2),
                                     Volitelne(s.NajlepsiCas, QStringLiteral(" s")) + (r.Cas ? znacka : QString()),
-                                    Volitelne(s.NajmenejTahov) + (r.Tahy ? znacka : QString())},
+                                    Volitelne(s.NajmenejTahov) + (r.Tahy ? znacka : QString()), Pary(s.Slova)},
                          jeho);
         else
             PridajRiadok(hraci_, {MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
-                                  Cislo(s.Vyhry2), Cislo(s.Remizy)});
+                                  Cislo(s.Vyhry2), Cislo(s.Remizy), Pary(s.Slova)});
     }
     for (const vysledky::TPosledna& posledna : p.Posledne)
         PridajRiadok(posledne_, RiadokPoslednej(posledna), bool(posledna.Rekord));

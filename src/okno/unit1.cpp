@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "karta_slova.h"
+#include "mena_kariet.h"
 #include "nastavenia.h"
 #include "obrazok.h"
 #include "posuvnik.h"
@@ -14,6 +16,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
+#include <QMenu>
 #include <QPixmap>
 
 std::unique_ptr<TPlocha> Plocha;
@@ -98,8 +101,11 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     const TNastavenia nastavenia = NacitajNastavenia();
     zvuky_ = new TZvuky(Udalosti, nastavenia.ZvukyVypnute, this);
     NastavSkratky();
-    new TVlastneFotky(*this, SlotySad());
-    volby_ = new TVolbyHraca(*this, ui.RadioButton1, ui.ScrollBar1, nastavenia);
+    auto* fotky = new TVlastneFotky(*this, SlotySad());
+    volby_ = new TVolbyHraca(*this, ui.RadioButton1, ui.ScrollBar1, SlotySad(), nastavenia);
+    fotky->NastavDoplnok([this](QMenu& ponuka) { volby_->PridajSlova(ponuka); });
+    connect(volby_, &TVolbyHraca::PozretieZvolene, oznam_,
+            [oznam = oznam_](TCasNaPozretie cas) { oznam->Oznam(PopisPozretia(cas) + u'.'); });
     PocitacSPamatou = new TPocitacSPamatou(Udalosti);
     new TZapisVysledkov(this, Udalosti, oznam_);
     ZapamatajRozmery();
@@ -202,10 +208,20 @@ void TForm1::FormCreate()
     ui.RadioButton6->setChecked(true);
     // The canvas is fetched here first, so its surface takes the stored 902 x 400 and stays
     // wide enough for 9 columns after the image is narrowed.
-    Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada());
+    Plocha = std::make_unique<TPlocha>(5, ui.Image4->Canvas(), 1000, 1, UvodnaSada(), false, KartySlov());
     SledujPlochu();
     Udalosti->NastavSadu(SadyKariet().front().Pas, false);
     ui.Image4->SetWidth(500);
+}
+
+// A word card in the window's face, bold, of the name a reader hears for the same face.
+TKartaSlova TForm1::KartySlov() const
+{
+    QFont pismo = font();
+    pismo.setBold(true);
+    return [pismo](const QString& sada, const QImage& pas, qint32 id, qreal pomer) {
+        return KartaSlova(MenoTvare(sada, id), FarbySady(pas), pismo, pomer);
+    };
 }
 
 void TForm1::FormDestroy()

@@ -139,6 +139,8 @@ private:
     bool TahPocitaca();
     bool TikTahu();
     qint32 SekundyNaHodinach() const;
+    int PauzaHraca(bool zhoda) const;
+    TKartaSlova KartySlov() const;
     qint32 LimitTahu() const;
     void NastavPismo();
     void NastavVzhlad();

@@ -25,12 +25,13 @@ struct TMoznosti {
     QString Sorvik;
     qint32 Sirka = 0;
     qint32 UrovenPlochy = 0;
+    bool ObrazokASlovo = false;
 };
 
 // The options count only here, when a new game starts.
-TMoznosti PrecitajMoznosti(const Ui::TForm1& ui, const std::vector<TSlotSady>& sloty)
+TMoznosti PrecitajMoznosti(const Ui::TForm1& ui, const std::vector<TSlotSady>& sloty, const TVolbyHraca& volby)
 {
-    TMoznosti v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value()};
+    TMoznosti v{Hraci, Cas, Interval, Sorvik, 0, ui.ScrollBar1->value(), volby.ObrazokASlovo()};
     if (ui.RadioButton1->isChecked())
         v.Hraci = 1;
     if (ui.RadioButton2->isChecked())
@@ -78,14 +79,15 @@ QImage PovrchNaCisto(const QImage& stara, const QRect& obraz)
 // they were.
 void TForm1::Button1Click()
 {
-    const TMoznosti volby = PrecitajMoznosti(ui, SlotySad());
+    const TMoznosti volby = PrecitajMoznosti(ui, SlotySad(), *volby_);
     TCanvas* canvas = ui.Image4->Canvas();
     QImage naCisto = PovrchNaCisto(canvas->Povrch(), ui.Image4->Oblast());
     TCanvas stranou(naCisto);
     stranou.Brush = canvas->Brush;
     stranou.Pen = canvas->Pen;
     stranou.FillRect(ui.Image4->Oblast());
-    auto nova = std::make_unique<TPlocha>(volby.Sirka, &stranou, volby.Cas, volby.UrovenPlochy, volby.Sorvik);
+    auto nova = std::make_unique<TPlocha>(volby.Sirka, &stranou, volby.Cas, volby.UrovenPlochy, volby.Sorvik,
+                                          volby.ObrazokASlovo, KartySlov());
 
     KtoHra = true;
     Timer1->SetEnabled(false);

@@ -57,10 +57,24 @@ void TForm1::VyrovnajPar(TStrana strana)
     emit Udalosti->ParVyrovnany(strana, zhoda, skore, posledny);
     if (posledny)
         emit Udalosti->HraSkoncila(Koniec());
-    okno::Pauza(pocitac ? kPauzaPocitaca : Cas);
+    okno::Pauza(pocitac ? kPauzaPocitaca : PauzaHraca(zhoda));
     Plocha->OtocSpat();
     if (!Plocha->KoniecHry())
         KtoHra = !KtoHra;
+}
+
+// A found pair leaves the board at once, and its pause only holds back the next move; a pair a
+// player missed stays in view for as long as the player chose.
+int TForm1::PauzaHraca(bool zhoda) const
+{
+    if (zhoda)
+        return Cas;
+    switch (NastaveniaHry.CasNaPozretie) {
+    case TCasNaPozretie::Dvojnasobny: return 2 * Cas;
+    case TCasNaPozretie::KymNeklikne: return okno::kKymNeklikne;
+    case TCasNaPozretie::PodlaUrovne: break;
+    }
+    return Cas;
 }
 
 // Label8 names the side on turn; when it names another side than before, the turn has passed.
@@ -80,7 +94,8 @@ void TForm1::SledujPlochu()
     Plocha->PriOtoceni = [this](qint32 x, qint32 y) {
         if (zaciatokMs_ < 0)
             zaciatokMs_ = okno::CasNaHodinach();
-        emit Udalosti->KartaOtocena(naTahu_, QPoint(x, y), Plocha->Karta(x, y).Oznacenie);
+        const TZaznam& karta = Plocha->Karta(x, y);
+        emit Udalosti->KartaOtocena(naTahu_, QPoint(x, y), karta.Oznacenie, karta.Slovo);
     };
 }
 
@@ -90,12 +105,15 @@ void TForm1::ZacniHru(bool nahrana)
 {
     NastaveniaHry.PocitacSiPamata = volby_->PocitacSiPamata();
     NastaveniaHry.CasNaTah = volby_->CasNaTah();
+    NastaveniaHry.CasNaPozretie = volby_->CasNaPozretie();
+    NastaveniaHry.ObrazokASlovo = Plocha->ObrazokASlovo;
     hra_ = TZaciatokHry{};
     hra_.Nahrana = nahrana;
     hra_.Super = Hraci == 2 ? TSuper::Hrac2 : NastaveniaHry.PocitacSiPamata ? TSuper::PocitacSPamatou : TSuper::Pocitac;
     hra_.Uroven = Plocha->Uroven;
     hra_.Sirka = Plocha->Sirka;
     hra_.Sada = Sorvik;
+    hra_.ObrazokASlovo = Plocha->ObrazokASlovo;
     hra_.NaTahu = StranaNaTahu(KtoHra);
     hra_.Skore1 = Skore1;
     hra_.Skore2 = Skore2;

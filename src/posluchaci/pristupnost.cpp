@@ -12,9 +12,9 @@
 namespace {
 // A card as it turns: a player hears the face of the card they turned; the computer's card is
 // told with its place, so that a player can remember it as a sighted player would.
-QString OtocenaKarta(const TUdalosti& hra, TStrana kto, QPoint bunka, qint32 oznacenie)
+QString OtocenaKarta(const TUdalosti& hra, TStrana kto, QPoint bunka, qint32 oznacenie, bool slovo)
 {
-    const QString tvar = hra.MenoTvare(oznacenie);
+    const QString tvar = NazovKarty(hra, oznacenie, slovo);
     if (kto != TStrana::Pocitac)
         return tvar;
     return QStringLiteral("Počítač otočil: %1, riadok %2, stĺpec %3")
@@ -45,8 +45,8 @@ void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
         if (oznam->window()->isVisible())
             oznam->Oznam(text);
     };
-    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz](TStrana kto, QPoint bunka, qint32 k) {
-        povedz(OtocenaKarta(*hra, kto, bunka, k));
+    QObject::connect(hra, &TUdalosti::KartaOtocena, oznam, [hra, povedz](TStrana kto, QPoint bunka, qint32 k, bool slovo) {
+        povedz(OtocenaKarta(*hra, kto, bunka, k, slovo));
     });
     QObject::connect(hra, &TUdalosti::ParVyrovnany, oznam, [povedz](TStrana kto, bool zhoda, qint32 skore, bool posledny) {
         povedz(VyrovnanyPar(kto, zhoda, skore, posledny));

@@ -46,6 +46,7 @@ void TZapisVysledkov::Skoncila(const TKoniecHry& koniec)
     hra.Datum = Teraz();
     hra.Hraci = koniec.Hra.Super == TSuper::Hrac2 ? 2 : 1;
     hra.Pamata = koniec.Hra.Super == TSuper::PocitacSPamatou;
+    hra.Slova = koniec.Hra.ObrazokASlovo;
     hra.Uroven = koniec.Hra.Uroven;
     hra.Sirka = koniec.Hra.Sirka;
     hra.Sada = koniec.Hra.Sada;

@@ -73,7 +73,9 @@ TKarty TPlocha::PrazdnaMriezka(qint32 sirka)
     return TKarty(Vyska, std::vector<TZaznam>(sirka));
 }
 
-TPlocha::TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P)
+TPlocha::TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P, bool obrazokASlovo,
+                 TKartaSlova slova)
+    : ObrazokASlovo(obrazokASlovo && slova), KartaSlova(std::move(slova))
 {
     Canvas = C;
     Canvas->Brush.Color = Qt::white;
@@ -84,6 +86,8 @@ TPlocha::TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P)
     Karty = PrazdnaMriezka(Sirka);
     NacitanieBMP(P);
     Zamiesaj();
+    if (ObrazokASlovo)
+        RozdajSlova();
     Kresli();
 }
 
@@ -94,6 +98,8 @@ void TPlocha::NacitanieBMP(const QString& P)
     const TPas pas = NacitajPas(P, Canvas->Pomer());
     Tvare = VystrihniTvare(pas, Sirka, Canvas->Pomer());
     StareTvare.clear();
+    Slova = ObrazokASlovo ? NakresliSlova(P, pas.Standard, Sirka, Canvas->Pomer())
+                          : std::vector<std::unique_ptr<TBitmap>>();
     Sada = P;
     Pas = pas.Standard;
     Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
@@ -102,6 +108,7 @@ void TPlocha::NacitanieBMP(const QString& P)
         bunka.Bmp = Tvare[size_t(Znacka)].get();
         bunka.Otocene = false;
         bunka.Najdene = false;
+        bunka.Slovo = false;
         bunka.Oznacenie = Znacka;
         Znacka = (Znacka == Vyska * Sirka / 2 - 1) ? 0 : Znacka + 1;
     });
@@ -116,6 +123,30 @@ void TPlocha::Zamiesaj()
         TZaznam& partner = Karty[NahodneI][NahodneJ];
         std::swap(bunka.Bmp, partner.Bmp);
         std::swap(bunka.Oznacenie, partner.Oznacenie);
+        std::swap(bunka.Slovo, partner.Slovo);
+    });
+}
+
+std::vector<std::unique_ptr<TBitmap>> TPlocha::NakresliSlova(const QString& sada, const QImage& pas, qint32 sirka,
+                                                             qreal pomer) const
+{
+    std::vector<std::unique_ptr<TBitmap>> slova;
+    for (qint32 id = 0; id < 2 * sirka; ++id)
+        slova.push_back(std::make_unique<TBitmap>(KartaSlova(sada, pas, id, pomer)));
+    return slova;
+}
+
+// Which card of each pair shows the word: one draw per id, in the order of the ids, once the
+// cards are shuffled; the draws of the shuffle itself stay those of a game without words.
+void TPlocha::RozdajSlova()
+{
+    std::vector<qint32> ktora(Tvare.size()), videne(Tvare.size());
+    for (qint32& k : ktora)
+        k = rtl::Random(2);
+    PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
+        const size_t id = size_t(bunka.Oznacenie);
+        bunka.Slovo = videne[id]++ == ktora[id];
+        bunka.Bmp = bunka.Slovo ? Slova[id].get() : Tvare[id].get();
     });
 }
 
@@ -225,6 +256,8 @@ void TPlocha::PrekrojTvare(qreal pomer)
         } catch (const rtl::Exception&) {
         }
     }
+    for (size_t id = 0; id < Slova.size(); ++id)
+        *Slova[id] = KartaSlova(Sada, Pas, qint32(id), pomer);
     StareTvare.assign(Tvare.size(), true);
     PreKazduBunku([&](const TZaznam& bunka, qint32, qint32) {
         if (bunka.Otocene && !bunka.Najdene)

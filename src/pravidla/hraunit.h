@@ -8,6 +8,11 @@
 // Cell (x, y) covers the 100 x 100 pixels at (100x, 100y) of the canvas; Karty[y][x] holds it.
 // Card ids run 0 .. 2*Sirka-1 and each lies on exactly two cells.
 //
+// In a game of "Obrázok a slovo" (ObrazokASlovo) one cell of each id shows the face's name, a
+// word card that KartaSlova draws, instead of the picture (Slovo); which of the two is drawn at
+// each deal. A pair is still two cells of one id: the word changes what a card shows, never
+// the rules.
+//
 // On a canvas of more than one device pixel to a pixel (TCanvas::Pomer) the faces and the back
 // hold device pixels, read as mierka.h describes, and still cover 100 x 100 pixels of a cell.
 #pragma once
@@ -38,6 +43,7 @@ struct TZaznam {
     const TBitmap* Bmp = nullptr; // a face the board owns; cells only point at it
     bool Otocene = false;
     bool Najdene = false;
+    bool Slovo = false; // shows its face's name instead of the picture
 };
 
 using TKarty = std::vector<std::vector<TZaznam>>;
@@ -56,6 +62,11 @@ std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sir
 // and not found (above the ratio 1), or nothing when it was not looked for.
 std::optional<QImage> DvojnasobokPasu(const TPas& pas, qreal pomer);
 
+// The word card of face `id` of the card set `sada`, whose standard strip is `pas`, for a canvas
+// of `pomer` device pixels to a pixel: a picture of 100 x 100 pixels at that ratio. The rules
+// know no names; the window gives the board its drawer.
+using TKartaSlova = std::function<QImage(const QString& sada, const QImage& pas, qint32 id, qreal pomer)>;
+
 // The staging grid of a load; empty at every other time.
 extern TKarty Pole;
 
@@ -63,7 +74,10 @@ class TPlocha {
 public:
     // Create: cuts the faces of card set P, shuffles and draws every card face down. If a
     // picture cannot be read, the exception passes on and nothing of the board remains.
-    TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P);
+    // With `obrazokASlovo` one card of each pair shows its word, drawn by `slova`; the board
+    // keeps `slova` for the word cards of any game it loads.
+    TPlocha(qint32 S, TCanvas* C, qint32 T, qint32 Lvl, const QString& P, bool obrazokASlovo = false,
+            TKartaSlova slova = nullptr);
     virtual ~TPlocha();
     TPlocha(const TPlocha&) = delete;
     TPlocha& operator=(const TPlocha&) = delete;
@@ -99,6 +113,8 @@ public:
     qint32 Uroven = 0;
     TCanvas* Canvas = nullptr;
     TKarty Karty;
+    bool ObrazokASlovo = false;
+    TKartaSlova KartaSlova;
     // Told of every card that OtocKartu turns face up, whoever asked for it; a load keeps it.
     std::function<void(qint32 x, qint32 y)> PriOtoceni;
 
@@ -111,6 +127,8 @@ public:
 private:
     // The face of each id, Tvare[id]; the cells point at them.
     std::vector<std::unique_ptr<TBitmap>> Tvare;
+    // The word card of each id in a game of "Obrázok a slovo", Slova[id]; else empty.
+    std::vector<std::unique_ptr<TBitmap>> Slova;
     // The card set the faces were cut from, and its standard strip as it was read then, so
     // that a change of ratio cuts them again from the same pictures: a set of the player's
     // made since, or a file removed, never reaches into the game in play.
@@ -128,6 +146,9 @@ private:
 
     void PrekrojTvare(qreal pomer);
     void PripravTvar(qint32 id);
+    void RozdajSlova();
+    std::vector<std::unique_ptr<TBitmap>> NakresliSlova(const QString& sada, const QImage& pas, qint32 sirka,
+                                                        qreal pomer) const;
 
     // A load's new board, made whole before it replaces this one (hraunit_subor.cpp).
     struct Stav;

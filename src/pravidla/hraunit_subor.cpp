@@ -6,6 +6,14 @@
 // then for each cell, rows top to bottom and each row left to right, its id and its found flag.
 // Nothing marks the file as a saved game; its length follows from line 6.
 //
+// A game of "Obrázok a slovo" adds two lines after the last cell, which a reader of the lines
+// above never reads, so it takes such a game for one of pictures alone and plays it by the same
+// rules:
+//   obrazok-a-slovo
+//   one character a cell in the cells' order, "1" where the card shows the word, else "0";
+//   exactly one cell of each id has "1".
+// Any other line after the cells leaves the game one of pictures.
+//
 // A load reads and checks the whole file and reads the card set before the board changes, so a
 // file that fails leaves the board as it was; what passes the checks can always be played.
 #include "hraunit.h"
@@ -29,10 +37,14 @@ struct TPlocha::Stav {
     QImage Pas;
     std::optional<QImage> Dvojnasobok;
     std::vector<bool> StareTvare;
+    bool ObrazokASlovo = false;
+    std::vector<std::unique_ptr<TBitmap>> Slova;
 };
 
 void TPlocha::Vymen(Stav& stav) noexcept
 {
+    std::swap(ObrazokASlovo, stav.ObrazokASlovo);
+    std::swap(Slova, stav.Slova);
     std::swap(Sirka, stav.Sirka);
     std::swap(Uroven, stav.Uroven);
     std::swap(Cas, stav.Cas);
@@ -49,6 +61,7 @@ namespace {
 constexpr qint32 kNajvacsiaSirka = 9; // the board image is 902 pixels wide
 // The game pauses 1000 ms at most; a pause of hours would freeze the game at every pair.
 constexpr qint32 kNajdlhsiaPauza = 10000;
+const QString kZnackaSlov = QStringLiteral("obrazok-a-slovo");
 
 void PridajRiadok(QByteArray& obsah, const QString& text)
 {
@@ -122,7 +135,29 @@ struct Obsah {
     qint32 Sirka = 0;
     qint32 Uroven = 0;
     qint32 Cas = 0;
+    bool ObrazokASlovo = false;
 };
+
+// The word cells after the marker line: Pole's cells take their Slovo from it.
+void NacitajSlova(const QString& riadok, int cislo, qint32 sirka)
+{
+    if (riadok.size() != 4 * sirka)
+        Odmietni(QStringLiteral("na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.").arg(cislo).arg(4 * sirka));
+    std::vector<int> slov(size_t(2 * sirka));
+    qsizetype i = 0;
+    for (auto& rad : Pole)
+        for (TZaznam& bunka : rad) {
+            const QChar c = riadok[i++];
+            if (c != u'0' && c != u'1')
+                Odmietni(QStringLiteral("na riadku %1 môžu byť len znaky 0 a 1.").arg(cislo));
+            bunka.Slovo = c == u'1';
+            slov[size_t(bunka.Oznacenie)] += bunka.Slovo ? 1 : 0;
+        }
+    for (size_t id = 0; id < slov.size(); ++id)
+        if (slov[id] != 1)
+            Odmietni(QStringLiteral("na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.")
+                         .arg(cislo).arg(id).arg(slov[id]));
+}
 
 void NacitajBunky(subor::CitacRiadkov& citac, qint32 sirka)
 {
@@ -150,6 +185,11 @@ Obsah PrecitajSubor(const QString& meno)
     s.Uroven = rtl::StrToInt(s.Hlavicka[6]);
     s.Cas = PauzaZRiadku(s.Hlavicka[7]);
     NacitajBunky(citac, s.Sirka);
+    s.ObrazokASlovo = citac.Riadok() == kZnackaSlov;
+    if (s.ObrazokASlovo) {
+        const QString slova = citac.Riadok();
+        NacitajSlova(slova, citac.Cislo(), s.Sirka);
+    }
     return s;
 }
 
@@ -196,6 +236,14 @@ void TPlocha::Save(const QString& Subor, bool KtoHra, qint32 Skore1, qint32 Skor
             PridajRiadok(obsah, rtl::IntToStr(Karty[y][x].Oznacenie));
             PridajRiadok(obsah, rtl::BoolToStr(Karty[y][x].Najdene));
         }
+    if (ObrazokASlovo) {
+        QString slova;
+        for (const auto& rad : Karty)
+            for (const TZaznam& bunka : rad)
+                slova += bunka.Slovo ? u'1' : u'0';
+        PridajRiadok(obsah, kZnackaSlov);
+        PridajRiadok(obsah, slova);
+    }
     subor::ZapisCely(Subor + QStringLiteral(".txt"), obsah);
 }
 
@@ -213,9 +261,15 @@ TLoad TPlocha::Load(const QString& Subor)
     novy.Sada = obsah.Hlavicka[4];
     novy.Pas = pas.Standard;
     novy.Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
+    if (obsah.ObrazokASlovo) {
+        if (!KartaSlova)
+            Odmietni(QStringLiteral("hra so slovami sa tu nedá ukázať."));
+        novy.ObrazokASlovo = true;
+        novy.Slova = NakresliSlova(novy.Sada, novy.Pas, obsah.Sirka, Canvas->Pomer());
+    }
     for (auto& rad : Pole)
         for (TZaznam& bunka : rad)
-            bunka.Bmp = novy.Tvare[size_t(bunka.Oznacenie)].get();
+            bunka.Bmp = (bunka.Slovo ? novy.Slova : novy.Tvare)[size_t(bunka.Oznacenie)].get();
     novy.Karty = std::move(Pole);
     Vymen(novy);
     try {

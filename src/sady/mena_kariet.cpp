@@ -54,13 +54,22 @@ QString SadaSuboru(const QString& sorvik)
     }
     return z.sada;
 }
+
+// A photo is named by its file name without the ending, "moj_pes" or "stara-mama" read with
+// spaces; one the player never named ("IMG_2041") keeps its camera's name.
+QString MenoFotky(QString meno)
+{
+    meno.replace(u'_', u' ').replace(u'-', u' ');
+    meno = meno.simplified();
+    return meno.isEmpty() ? QStringLiteral("fotka") : meno;
+}
 } // namespace
 
 QString MenoTvare(const QString& sorvik, int k)
 {
     const QStringList vlastne = vlastna::MenaFotiek(sorvik);
     if (k >= 0 && k < vlastne.size())
-        return vlastne[k];
+        return MenoFotky(vlastne[k]);
     const QStringList mena = MenaSad().value(SadaSuboru(sorvik));
     if (k >= 0 && k < mena.size())
         return mena[k];

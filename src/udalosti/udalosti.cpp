@@ -41,5 +41,11 @@ QString MenoKarty(const TUdalosti& hra, int x, int y)
         return QStringLiteral("nájdená");
     if (!karta.Otocene)
         return QStringLiteral("rubom hore");
-    return hra.MenoTvare(karta.Oznacenie);
+    return NazovKarty(hra, karta.Oznacenie, karta.Slovo);
+}
+
+QString NazovKarty(const TUdalosti& hra, qint32 oznacenie, bool slovo)
+{
+    const QString meno = hra.MenoTvare(oznacenie);
+    return slovo ? QStringLiteral("nápis ") + meno : meno;
 }

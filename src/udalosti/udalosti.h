@@ -33,6 +33,7 @@ struct TZaciatokHry {
     qint32 Uroven = 0;
     qint32 Sirka = 0;
     QString Sada;                      // the card-set file its faces come from
+    bool ObrazokASlovo = false;        // one card of each pair shows the face's name
     TStrana NaTahu = TStrana::Hrac1;
     qint32 Skore1 = 0;
     qint32 Skore2 = 0;                 // player 2's or the computer's
@@ -70,8 +71,9 @@ public:
     void NastavSadu(const QString& sada, bool hra);
 
 signals:
-    // A card at `bunka` (column, row) turned face up by `kto`, showing face `oznacenie`.
-    void KartaOtocena(TStrana kto, QPoint bunka, qint32 oznacenie);
+    // A card at `bunka` (column, row) turned face up by `kto`, showing face `oznacenie`: its
+    // picture, or its name when `slovo`.
+    void KartaOtocena(TStrana kto, QPoint bunka, qint32 oznacenie, bool slovo);
     // The two face-up cards compared by `kto`: `zhoda` when they match, `skore` the score the
     // pair counts for after it, and `posledny` when it was the last pair. Sent before the pause.
     void ParVyrovnany(TStrana kto, bool zhoda, qint32 skore, bool posledny);
@@ -95,3 +97,6 @@ private:
 // What the card at column x, row y of the game's board shows: "rubom hore", its face's name,
 // or "nájdená"; empty off the board or without one.
 QString MenoKarty(const TUdalosti& hra, int x, int y);
+// A face-up card as a reader hears it: the picture by its face's name ("Slon"), the word card
+// as a word ("nápis Slon"), so that a player who cannot see knows which is which.
+QString NazovKarty(const TUdalosti& hra, qint32 oznacenie, bool slovo);

@@ -70,8 +70,8 @@ vlastna::TSada ZlozZFotiek(const QString& pas, const std::vector<vlastna::TFotka
 // The tooltip of each card-set picture and radio button, which tells of their menu.
 QString RadaPonuky()
 {
-    return QStringLiteral("Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“ a "
-                          "„Pôvodné obrázky“.");
+    return QStringLiteral("Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, "
+                          "„Pôvodné obrázky“ a „Obrázok a slovo“.");
 }
 } // namespace
 
@@ -204,6 +204,8 @@ QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
     if (vlastna::JeVlastna(SadyKariet()[sada].Pas))
         ponuka->addAction(QStringLiteral("Pôvodné obrázky"), this,
                           [this, sada] { okno::Prikaz(this, [this, sada] { PovodneObrazky(sada); }); });
+    if (doplnok_)
+        doplnok_(*ponuka);
     okno::Otvor(*ponuka, kde);
     return ponuka;
 }

@@ -71,6 +71,8 @@ public:
     void VlastneFotky(int sada);
     void PovodneObrazky(int sada);
     bool Nacitava() const { return nacitanie_ != nullptr; }
+    // Items of another owner's choices that every slot's menu shows after its own.
+    void NastavDoplnok(std::function<void(QMenu&)> doplnok) { doplnok_ = std::move(doplnok); }
     TNacitanieFotiek* Nacitanie() const { return nacitanie_; }
 
 private:
@@ -80,4 +82,5 @@ private:
     QWidget& okno_;
     std::vector<TSlotSady> sloty_;
     TNacitanieFotiek* nacitanie_ = nullptr; // a child of this object while photos are read
+    std::function<void(QMenu&)> doplnok_;
 };

@@ -2,8 +2,10 @@
 
 #include "dvere.h"
 #include "ponuka.h"
+#include "vlastne_fotky.h"
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +20,16 @@ const std::array<std::pair<TCasNaTah, const char*>, 3>& PolozkyCasu()
         {TCasNaTah::PodlaUrovne, "Čas na ťah podľa obtiažnosti"},
         {TCasNaTah::Dvojnasobny, "Dvojnásobný čas na ťah"},
         {TCasNaTah::BezLimitu, "Bez časového limitu"},
+    }};
+    return polozky;
+}
+
+const std::array<std::pair<TCasNaPozretie, const char*>, 3>& PolozkyPozretia()
+{
+    static const std::array<std::pair<TCasNaPozretie, const char*>, 3> polozky{{
+        {TCasNaPozretie::PodlaUrovne, "Pozretie kariet: podľa obtiažnosti"},
+        {TCasNaPozretie::Dvojnasobny, "Pozretie kariet: dvojnásobne"},
+        {TCasNaPozretie::KymNeklikne, "Pozretie kariet: kým hráč neklikne"},
     }};
     return polozky;
 }
@@ -39,12 +51,33 @@ QString PopisCasu(TCasNaTah cas)
     return QStringLiteral("Čas na ťah: podľa obtiažnosti");
 }
 
-// Made after the window's accessibility, whose slider description it extends.
-TVolbyHraca::TVolbyHraca(QWidget& okno, QRadioButton* super, QScrollBar* posuvnik, const TNastavenia& volby)
+QString PopisPozretia(TCasNaPozretie cas)
+{
+    switch (cas) {
+    case TCasNaPozretie::Dvojnasobny: return QStringLiteral("Karty bez páru ostanú otočené dvojnásobne dlho");
+    case TCasNaPozretie::KymNeklikne:
+        return QStringLiteral("Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves");
+    case TCasNaPozretie::PodlaUrovne: break;
+    }
+    return QStringLiteral("Karty bez páru ostanú otočené podľa obtiažnosti");
+}
+
+QString PopisSlov()
+{
+    return QStringLiteral("Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno");
+}
+
+// Made after the window's accessibility, whose slider description it extends, and after the
+// card sets' own menus, whose tooltips it extends.
+TVolbyHraca::TVolbyHraca(QWidget& okno, QRadioButton* super, QScrollBar* posuvnik, std::vector<TSlotSady> sady,
+                         const TNastavenia& volby)
     : QObject(&okno), okno_(okno), super_(super), posuvnik_(posuvnik),
       popisPosuvnika_(posuvnik->accessibleDescription()), pamata_(volby.PocitacSiPamata),
-      cas_(volby.CasNaTah)
+      cas_(volby.CasNaTah), pozretie_(volby.CasNaPozretie), slova_(volby.ObrazokASlovo)
 {
+    for (const TSlotSady& slot : sady)
+        for (QWidget* ovladac : {static_cast<QWidget*>(slot.Volba), static_cast<QWidget*>(slot.Nahlad)})
+            sady_.push_back({ovladac, ovladac->toolTip(), ovladac->accessibleDescription()});
     PridajPonuku(super_, [this](QPoint kde) { PonukaSupera(kde); });
     PridajPonuku(posuvnik_, [this](QPoint kde) { PonukaCasu(kde); });
     Popis();
@@ -77,8 +110,29 @@ QMenu* TVolbyHraca::PonukaCasu(QPoint kde)
         connect(polozka, &QAction::triggered, this,
                 [this, cas = cas] { okno::Prikaz(this, [this, cas] { NastavCas(cas); }); });
     }
+    ponuka->addSeparator();
+    auto* pozretie = new QActionGroup(ponuka);
+    for (const auto& [cas, text] : PolozkyPozretia()) {
+        QAction* polozka = ponuka->addAction(QString::fromUtf8(text));
+        polozka->setCheckable(true);
+        polozka->setChecked(pozretie_ == cas);
+        pozretie->addAction(polozka);
+        connect(polozka, &QAction::triggered, this,
+                [this, cas = cas] { okno::Prikaz(this, [this, cas] { NastavPozretie(cas); }); });
+    }
     okno::Otvor(*ponuka, kde);
     return ponuka;
+}
+
+void TVolbyHraca::PridajSlova(QMenu& ponuka)
+{
+    ponuka.addSeparator();
+    QAction* slova = ponuka.addAction(QStringLiteral("Obrázok a slovo"));
+    slova->setCheckable(true);
+    slova->setChecked(slova_);
+    connect(slova, &QAction::triggered, this, [this](bool zapnute) {
+        okno::Prikaz(this, [this, zapnute] { NastavSlova(zapnute); });
+    });
 }
 
 void TVolbyHraca::NastavPamat(bool pamata)
@@ -95,10 +149,31 @@ void TVolbyHraca::NastavCas(TCasNaTah cas)
     Popis();
 }
 
+void TVolbyHraca::NastavPozretie(TCasNaPozretie cas)
+{
+    pozretie_ = cas;
+    UlozCasNaPozretie(cas);
+    Popis();
+    emit PozretieZvolene(cas);
+}
+
+void TVolbyHraca::NastavSlova(bool zapnute)
+{
+    slova_ = zapnute;
+    UlozObrazokASlovo(zapnute);
+    Popis();
+}
+
 void TVolbyHraca::Popis()
 {
     const QString super = PopisSupera(pamata_);
     super_->setToolTip(super);
     super_->setAccessibleDescription(super);
-    posuvnik_->setAccessibleDescription(popisPosuvnika_ + QStringLiteral(". ") + PopisCasu(cas_));
+    posuvnik_->setAccessibleDescription(popisPosuvnika_ + QStringLiteral(". ") + PopisPozretia(pozretie_)
+                                        + QStringLiteral(". ") + PopisCasu(cas_));
+    for (const TSlot& s : sady_) {
+        s.Ovladac->setToolTip(slova_ ? s.Rada + u'\n' + PopisSlov() + u'.' : s.Rada);
+        if (qobject_cast<QRadioButton*>(s.Ovladac))
+            s.Ovladac->setAccessibleDescription(slova_ ? s.Popis + QStringLiteral("; ") + PopisSlov() : s.Popis);
+    }
 }

@@ -74,13 +74,15 @@ QByteArray CisloAleboNic(bool nic, qint32 n)
     return nic ? QByteArray(kBezHodnoty) : QByteArray::number(n);
 }
 
-// The ten fields every line has, then the opponent's, empty on a line written before it; fewer
-// than ten means it is no game. Fields past them are a later version's and are left unread.
-std::array<QByteArrayView, kPoli + 1> Polia(QByteArrayView riadok, bool& uplne)
+// The ten fields every line has, then the opponent's and the pairs', each empty on a line
+// written before it; fewer than ten means it is no game. Fields past them are a later
+// version's and are left unread.
+constexpr int kVolitelnych = 2;
+std::array<QByteArrayView, kPoli + kVolitelnych> Polia(QByteArrayView riadok, bool& uplne)
 {
-    std::array<QByteArrayView, kPoli + 1> polia;
+    std::array<QByteArrayView, kPoli + kVolitelnych> polia;
     qsizetype od = 0;
-    for (int i = 0; i <= kPoli; ++i) {
+    for (int i = 0; i < kPoli + kVolitelnych; ++i) {
         qsizetype tab = riadok.indexOf('\t', od);
         if (tab < 0)
             tab = riadok.size();
@@ -140,12 +142,14 @@ std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
     const auto skore1 = Cislo(p[5], true);
     const auto skore2 = Cislo(p[6], true);
     const auto pamata = p[kPoli].isEmpty() ? std::optional<qint32>(0) : Cislo(p[kPoli]);
+    const auto slova = p[kPoli + 1].isEmpty() ? std::optional<qint32>(0) : Cislo(p[kPoli + 1]);
     if (!datum || !hraci || (*hraci != 1 && *hraci != 2) || !uroven || !sirka || !skore1 || !skore2
-        || !pamata || *pamata > 1)
+        || !pamata || *pamata > 1 || !slova || *slova > 1)
         return std::nullopt;
     if (*sirka < 1 || *sirka > kNajviacStlpcov)
         return std::nullopt;
     h.Pamata = *hraci == 1 && *pamata == 1;
+    h.Slova = *slova == 1;
     h.Nahrana = p[7] == kBezHodnoty;
     if (!h.Nahrana && !MoznaUroven(*uroven))
         return std::nullopt;
@@ -171,8 +175,8 @@ std::optional<THra> PrecitajRiadok(QByteArrayView riadok, bool cely)
     return h;
 }
 
-using TKluc = std::tuple<qint32, bool, qint32, qint32>;
-TKluc Kluc(const THra& h) { return {h.Hraci, h.Pamata, h.Uroven, h.Sirka}; }
+using TKluc = std::tuple<qint32, bool, bool, qint32, qint32>;
+TKluc Kluc(const THra& h) { return {h.Hraci, h.Pamata, h.Slova, h.Uroven, h.Sirka}; }
 } // namespace
 
 QByteArray Hlavicka()
@@ -209,6 +213,7 @@ QByteArray Riadok(const THra& h)
         CisloAleboNic(h.Nahrana, h.Tahy1),
         CisloAleboNic(h.Nahrana, h.Tahy2),
         QByteArray::number(int(h.Hraci == 1 && h.Pamata)),
+        QByteArray::number(int(h.Slova)),
     };
     return polia.join('\t');
 }
@@ -250,7 +255,7 @@ TPrehlad Zhrn(const QByteArray& obsah)
         // A loaded game of a level the game has no name for is one of the last ten, in no group.
         TSkupina mimo;
         TSkupina& skupina = MoznaUroven(hra->Uroven) ? skupiny[Kluc(*hra)] : mimo;
-        std::tie(skupina.Hraci, skupina.Pamata, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
+        std::tie(skupina.Hraci, skupina.Pamata, skupina.Slova, skupina.Uroven, skupina.Sirka) = Kluc(*hra);
         posledne.push_front({riadok, NovyRekord(skupina, *hra)});
         if (posledne.size() > size_t(kPoslednych))
             posledne.pop_back();
@@ -267,10 +272,10 @@ TPrehlad Zhrn(const QByteArray& obsah)
 TSkupina SkupinaHry(const TPrehlad& prehlad, const THra& hra)
 {
     for (const TSkupina& s : prehlad.Skupiny)
-        if (Kluc(hra) == TKluc{s.Hraci, s.Pamata, s.Uroven, s.Sirka})
+        if (Kluc(hra) == TKluc{s.Hraci, s.Pamata, s.Slova, s.Uroven, s.Sirka})
             return s;
     TSkupina nova;
-    std::tie(nova.Hraci, nova.Pamata, nova.Uroven, nova.Sirka) = Kluc(hra);
+    std::tie(nova.Hraci, nova.Pamata, nova.Slova, nova.Uroven, nova.Sirka) = Kluc(hra);
     return nova;
 }
 

@@ -15,6 +15,9 @@
 //   then one more field, which lines written before it lack:
 //   0 or 1                               1 for the computer that remembers the cards it has
 //                                        seen; 0 for the computer of the rules and for two players
+//   then one more, which lines written before it lack:
+//   0 or 1                               1 for a game of "Obrázok a slovo", where one card of
+//                                        each pair shows its word; 0 for pictures alone
 // A game loaded from a file has "-" for its seconds and both its moves: what happened before
 // the save is unknown. Who won follows from the scores, as the result box tells it.
 //
@@ -22,9 +25,9 @@
 // earlier lines whole plus at most one torn last line. A line counts only with its LF, and a
 // line that does not read as a game is skipped while the lines around it still count; so is a
 // game of a level or size the game cannot have (a game dealt has level 1 to 3, and every game
-// 1 to 9 columns). A later version keeps these eleven fields first and may add more after
+// 1 to 9 columns). A later version keeps these twelve fields first and may add more after
 // them; a version that reads only the first ten takes every game against a computer as one
-// against the computer of the rules. A file whose first line names a later version is read but
+// against the computer of the rules, and one that reads eleven every game as one of pictures. A file whose first line names a later version is read but
 // never written to.
 #pragma once
 
@@ -48,6 +51,7 @@ struct THra {
     QDateTime Datum; // UTC
     qint32 Hraci = 1;
     bool Pamata = false; // against the remembering computer
+    bool Slova = false;  // a game of "Obrázok a slovo"
     qint32 Uroven = 0;
     qint32 Sirka = 0;
     QString Sada;
@@ -70,6 +74,7 @@ std::optional<THra> Precitaj(QByteArrayView riadok);
 struct TSkupina {
     qint32 Hraci = 1;
     bool Pamata = false;
+    bool Slova = false;
     qint32 Uroven = 0;
     qint32 Sirka = 0;
     qint32 Hry = 0;
@@ -97,7 +102,7 @@ struct TPosledna {
 };
 
 struct TPrehlad {
-    std::vector<TSkupina> Skupiny;   // by mode, opponent, level and size
+    std::vector<TSkupina> Skupiny;   // by mode, opponent, pairs, level and size
     std::vector<TPosledna> Posledne; // the last ten games, newest first
     qint64 Hier = 0;
     // The file is of a later version: read as far as this one knows it, never written.

@@ -40,6 +40,8 @@ const QString kVelkost = QStringLiteral("okno/velkost");
 const QString kMaximalne = QStringLiteral("okno/maximalne");
 // A size of the window written as "1600x900".
 constexpr int kNajvacsiRozmer = 16384;
+const QString kPozretie = QStringLiteral("cas/naPozretie");
+const QString kSlova = QStringLiteral("karty/obrazokASlovo");
 
 // "pexeso" as the organisation and the application: ~/.config/pexeso/pexeso.conf, whatever the
 // program's own name (project1, which the boxes' titles need).
@@ -144,6 +146,15 @@ TCasNaTah CasZCisla(int cislo)
     }
 }
 
+TCasNaPozretie PozretieZCisla(int cislo)
+{
+    switch (cislo) {
+    case int(TCasNaPozretie::Dvojnasobny): return TCasNaPozretie::Dvojnasobny;
+    case int(TCasNaPozretie::KymNeklikne): return TCasNaPozretie::KymNeklikne;
+    default: return TCasNaPozretie::PodlaUrovne;
+    }
+}
+
 // Takes the folder's lock for a while; a game that holds it longer is not waited for.
 bool Zamkni(int fd)
 {
@@ -224,6 +235,9 @@ TNastavenia NacitajNastavenia()
         && velkost.height() <= kNajvacsiRozmer)
         n.VelkostOkna = velkost;
     n.MaximalneOkno = Pravda(Hodnota(obsah, kMaximalne), n.MaximalneOkno);
+    const int pozretie = Hodnota(obsah, kPozretie).toInt(&cislo);
+    n.CasNaPozretie = cislo ? PozretieZCisla(pozretie) : n.CasNaPozretie;
+    n.ObrazokASlovo = Pravda(Hodnota(obsah, kSlova), n.ObrazokASlovo);
     return n;
 }
 
@@ -252,4 +266,12 @@ QString UlozVelkostOkna(QSize velkost, bool maximalne)
     const QString text = velkost.isValid() ? QStringLiteral("%1x%2").arg(velkost.width()).arg(velkost.height()) : QString();
     const QString chyba = Uloz(kVelkost, text);
     return chyba.isEmpty() ? Uloz(kMaximalne, maximalne ? QStringLiteral("true") : QStringLiteral("false")) : chyba;
+QString UlozCasNaPozretie(TCasNaPozretie cas)
+{
+    return Uloz(kPozretie, QString::number(int(cas)));
+}
+
+QString UlozObrazokASlovo(bool zapnute)
+{
+    return Uloz(kSlova, zapnute ? QStringLiteral("true") : QStringLiteral("false"));
 }

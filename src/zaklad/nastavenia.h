@@ -12,6 +12,9 @@
 
 // The time allowed for a move: the level's own, twice it, or none.
 enum class TCasNaTah { PodlaUrovne, Dvojnasobny, BezLimitu };
+// How long a pair a player missed stays face up: the level's pause, twice it, or until the
+// player clicks or presses a key.
+enum class TCasNaPozretie { PodlaUrovne, Dvojnasobny, KymNeklikne };
 
 struct TNastavenia {
     bool ZvukyVypnute = false;
@@ -23,6 +26,9 @@ struct TNastavenia {
     int Zvacsenie = 100;
     QSize VelkostOkna;
     bool MaximalneOkno = false;
+    TCasNaPozretie CasNaPozretie = TCasNaPozretie::PodlaUrovne;
+    // One card of each pair shows its face's name instead of the picture.
+    bool ObrazokASlovo = false;
 };
 
 TNastavenia NacitajNastavenia();
@@ -36,6 +42,8 @@ QString UlozCasNaTah(TCasNaTah cas);
 QString UlozZvacsenie(int percent);
 // An invalid size forgets the one kept.
 QString UlozVelkostOkna(QSize velkost, bool maximalne);
+QString UlozCasNaPozretie(TCasNaPozretie cas);
+QString UlozObrazokASlovo(bool zapnute);
 // Who tells the player, once in a run, the first time a choice cannot be kept: "Voľba platí,
 // ale nedá sa uložiť: Access denied." Null tells no one.
 void NastavHlasenieNastaveni(std::function<void(const QString&)> hlasenie);

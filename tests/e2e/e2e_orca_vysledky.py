@@ -42,12 +42,12 @@ class OrcaVysledky(unittest.TestCase):
                 # opens after it is named.
                 self.assertFalse([v for v in o.vety[po_hre:z] if "Nový rekord" in v])
             z = o.cakaj_vetu("Proti počítaču", z)
-            z = o.cakaj_vetu("table with 2 rows 9 columns", z)
+            z = o.cakaj_vetu("table with 2 rows 10 columns", z)
             o.cakaj_ticho(0.5)
             # Down to the second row: it is read cell by cell, each under its column's name.
             s.klaves("Down")
             for veta in ("Súper: Počítač", "Úroveň: Ťažká", "Veľkosť: 9 × 4", "Hry: 1", "Výhry: 1", "Remízy: 0",
-                         "Prehry: 0", "Najlepší čas: 401 s", "Najmenej ťahov: 30"):
+                         "Prehry: 0", "Najlepší čas: 401 s", "Najmenej ťahov: 30", "Páry: Obrázky"):
                 z = o.cakaj_vetu(veta, z)
             s.klaves("Tab")
             o.cakaj_vetu("Dvaja hráči", z)

@@ -98,7 +98,7 @@ class Vysledky(unittest.TestCase):
             prvy = self.vysledky(s)
             posledne = prvy["Posledné hry"]
             self.assertEqual(posledne[0], ["Dátum", "Hra", "Úroveň", "Veľkosť", "Karty", "Výsledok",
-                                           "Skóre", "Čas", "Ťahy", "Rekord"])
+                                           "Skóre", "Čas", "Ťahy", "Rekord", "Páry"])
             self.assertEqual(len(posledne), 2)
             # The set by its name in the window, not its file's.
             self.assertEqual(posledne[1][1:7], ["Proti počítaču", "Ľahká", "5 × 4", "Zvieratá – siluety",
