@@ -3,6 +3,7 @@
 #include "dvere.h"
 #include "ponuka.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QRadioButton>
@@ -15,9 +16,9 @@ namespace {
 const std::array<std::pair<TCasNaTah, const char*>, 3>& PolozkyCasu()
 {
     static const std::array<std::pair<TCasNaTah, const char*>, 3> polozky{{
-        {TCasNaTah::PodlaUrovne, "Čas na ťah podľa obtiažnosti"},
-        {TCasNaTah::Dvojnasobny, "Dvojnásobný čas na ťah"},
-        {TCasNaTah::BezLimitu, "Bez časového limitu"},
+        {TCasNaTah::PodlaUrovne, QT_TRANSLATE_NOOP("TVolbyHraca", "Čas na ťah podľa obtiažnosti")},
+        {TCasNaTah::Dvojnasobny, QT_TRANSLATE_NOOP("TVolbyHraca", "Dvojnásobný čas na ťah")},
+        {TCasNaTah::BezLimitu, QT_TRANSLATE_NOOP("TVolbyHraca", "Bez časového limitu")},
     }};
     return polozky;
 }
@@ -25,18 +26,18 @@ const std::array<std::pair<TCasNaTah, const char*>, 3>& PolozkyCasu()
 
 QString PopisSupera(bool pocitacSiPamata)
 {
-    return pocitacSiPamata ? QStringLiteral("Hra proti počítaču, ktorý si pamätá videné karty")
-                           : QStringLiteral("Hra proti počítaču, ktorý si karty nepamätá");
+    return pocitacSiPamata ? QCoreApplication::translate("TVolbyHraca", "Hra proti počítaču, ktorý si pamätá videné karty")
+                           : QCoreApplication::translate("TVolbyHraca", "Hra proti počítaču, ktorý si karty nepamätá");
 }
 
 QString PopisCasu(TCasNaTah cas)
 {
     switch (cas) {
-    case TCasNaTah::Dvojnasobny: return QStringLiteral("Čas na ťah: dvojnásobný");
-    case TCasNaTah::BezLimitu: return QStringLiteral("Čas na ťah: bez časového limitu");
+    case TCasNaTah::Dvojnasobny: return QCoreApplication::translate("TVolbyHraca", "Čas na ťah: dvojnásobný");
+    case TCasNaTah::BezLimitu: return QCoreApplication::translate("TVolbyHraca", "Čas na ťah: bez časového limitu");
     case TCasNaTah::PodlaUrovne: break;
     }
-    return QStringLiteral("Čas na ťah: podľa obtiažnosti");
+    return QCoreApplication::translate("TVolbyHraca", "Čas na ťah: podľa obtiažnosti");
 }
 
 // Made after the window's accessibility, whose slider description it extends.
@@ -54,7 +55,7 @@ QMenu* TVolbyHraca::PonukaSupera(QPoint kde)
 {
     auto* ponuka = new QMenu(&okno_);
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* pamata = ponuka->addAction(QStringLiteral("Počítač si pamätá karty"));
+    QAction* pamata = ponuka->addAction(QCoreApplication::translate("TVolbyHraca", "Počítač si pamätá karty"));
     pamata->setCheckable(true);
     pamata->setChecked(pamata_);
     connect(pamata, &QAction::triggered, this, [this](bool zapnute) {
@@ -70,7 +71,7 @@ QMenu* TVolbyHraca::PonukaCasu(QPoint kde)
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
     auto* skupina = new QActionGroup(ponuka);
     for (const auto& [cas, text] : PolozkyCasu()) {
-        QAction* polozka = ponuka->addAction(QString::fromUtf8(text));
+        QAction* polozka = ponuka->addAction(tr(text));
         polozka->setCheckable(true);
         polozka->setChecked(cas_ == cas);
         skupina->addAction(polozka);
@@ -93,6 +94,15 @@ void TVolbyHraca::NastavCas(TCasNaTah cas)
     cas_ = cas;
     UlozCasNaTah(cas);
     Popis();
+}
+
+bool TVolbyHraca::event(QEvent* udalost)
+{
+    if (udalost->type() == QEvent::LanguageChange) {
+        popisPosuvnika_ = posuvnik_->accessibleDescription();
+        Popis();
+    }
+    return QObject::event(udalost);
 }
 
 void TVolbyHraca::Popis()

@@ -38,6 +38,10 @@ public:
     void NastavPamat(bool pamata);
     void NastavCas(TCasNaTah cas);
 
+protected:
+    // A new language: the window has given the slider its description again, which this extends.
+    bool event(QEvent* udalost) override;
+
 private:
     void Popis();
 

@@ -8,6 +8,7 @@
 
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ constexpr int kKrokMs = 10;
 const QString kZvuky = QStringLiteral("zvuky/vypnute");
 const QString kPamat = QStringLiteral("pocitac/pamata");
 const QString kCas = QStringLiteral("cas/naTah");
+const QString kJazyk = QStringLiteral("jazyk/kod");
 
 // "pexeso" as the organisation and the application: ~/.config/pexeso/pexeso.conf, whatever the
 // program's own name (project1, which the boxes' titles need).
@@ -165,7 +167,7 @@ QString Povedz(const QString& chyba)
     THlasenie& h = Hlasenie();
     if (!h.Povedane && h.Komu) {
         h.Povedane = true;
-        h.Komu(QStringLiteral("Voľba platí, ale nedá sa uložiť: %1.").arg(chyba));
+        h.Komu(QCoreApplication::translate("Nastavenia", "Voľba platí, ale nedá sa uložiť: %1.").arg(chyba));
     }
     return chyba;
 }
@@ -209,6 +211,7 @@ TNastavenia NacitajNastavenia()
     bool cislo = false;
     const int cas = Hodnota(obsah, kCas).toInt(&cislo);
     n.CasNaTah = cislo ? CasZCisla(cas) : n.CasNaTah;
+    n.Jazyk = Hodnota(obsah, kJazyk);
     return n;
 }
 
@@ -225,4 +228,9 @@ QString UlozPamat(bool pamata)
 QString UlozCasNaTah(TCasNaTah cas)
 {
     return Uloz(kCas, QString::number(int(cas)));
+}
+
+QString UlozJazyk(const QString& jazyk)
+{
+    return Uloz(kJazyk, jazyk);
 }

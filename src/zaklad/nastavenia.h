@@ -17,6 +17,8 @@ struct TNastavenia {
     // The computer that remembers the cards it has seen, instead of the one that remembers none.
     bool PocitacSiPamata = false;
     TCasNaTah CasNaTah = TCasNaTah::PodlaUrovne;
+    // The language the player chose ("cs"), or empty: Slovak, whatever the desktop's locale.
+    QString Jazyk;
 };
 
 TNastavenia NacitajNastavenia();
@@ -27,6 +29,7 @@ TNastavenia NacitajNastavenia();
 QString UlozZvukyVypnute(bool vypnute);
 QString UlozPamat(bool pamata);
 QString UlozCasNaTah(TCasNaTah cas);
+QString UlozJazyk(const QString& jazyk);
 // Who tells the player, once in a run, the first time a choice cannot be kept: "Voľba platí,
 // ale nedá sa uložiť: Access denied." Null tells no one.
 void NastavHlasenieNastaveni(std::function<void(const QString&)> hlasenie);
