@@ -347,9 +347,10 @@ void TestJazyk::fontsCarryEveryLetter()
                        static_cast<QWidget*>(okno_->ui.Label10)}) {
         const QRawFont pismo = QRawFont::fromFont(w->font());
         QVERIFY2(pismo.familyName().startsWith(QStringLiteral("Liberation Sans")), qPrintable(pismo.familyName()));
-        for (const QChar znak : pismena)
-            if (znak.isPrint() && !znak.isSpace())
-                QVERIFY2(pismo.supportsCharacter(znak), qPrintable(pismo.familyName() + u' ' + znak));
+        for (const char32_t znak : pismena.toUcs4())
+            if (QChar::isPrint(znak) && !QChar::isSpace(znak))
+                QVERIFY2(pismo.supportsCharacter(znak),
+                         qPrintable(pismo.familyName() + u' ' + QString::fromUcs4(&znak, 1)));
     }
 }
 
