@@ -2,6 +2,7 @@
 #include "jazyk.h"
 #include "mena_kariet.h"
 #include "nastavenia.h"
+#include "pomoc.h"
 #include "pristupnost.h"
 #include "sady_kariet.h"
 #include "udalosti.h"
@@ -183,6 +184,11 @@ void TestJazyk::chosenOnTheMenuAtOnce()
     const auto [a, b] = Nepar();
     Klikni(a);
     QVERIFY(Karta(a).Otocene);
+    // The help stays open beside the game, and changes with it.
+    UkazPomoc(okno_.get());
+    auto* pomoc = okno_->findChild<TPomoc*>();
+    QVERIFY(pomoc);
+    okno_->activateWindow();
     auto* oznam = okno_->findChild<TOznam*>();
     QVERIFY(oznam);
     QSignalSpy oznamy(oznam, &TOznam::Oznamene);
@@ -202,6 +208,8 @@ void TestJazyk::chosenOnTheMenuAtOnce()
     QCOMPARE(oznamy.size(), 1);
     QCOMPARE(oznamy.front().front().toString(), s.Oznam);
     QCOMPARE(QtZrusit(), s.Zrusit);
+    QCOMPARE(pomoc->windowTitle(), QCoreApplication::translate("TPomoc", "Pexeso – pomoc"));
+    QVERIFY(pomoc->Text().contains(u'\n' + QCoreApplication::translate("TVolbaJazyka", "Jazyk") + u'\n'));
 
     // The game in play is as it was, in the new words.
     QVERIFY(Karta(a).Otocene);
