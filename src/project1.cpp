@@ -1,16 +1,18 @@
 // The program entry: the application object, the main window, the event loop.
 #include "dialogy.h"
+#include "jazyk.h"
+#include "nastavenia.h"
 #include "subor.h"
 #include "unit1.h"
 #include "zatvorenie.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <future>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -28,19 +30,30 @@ public:
     }
 };
 
-// Qt's Slovak translation still files the texts of the standard buttons (OK, Zrušiť, Áno, ...)
-// under QDialogButtonBox, where Qt 5 asked for them; Qt 6 asks under QPlatformTheme.
-class TSlovencina : public QTranslator {
-public:
-    QString translate(const char* kontext, const char* text, const char* rozlisenie,
-                      int n) const override
-    {
-        QString preklad = QTranslator::translate(kontext, text, rozlisenie, n);
-        if (preklad.isEmpty() && qstrcmp(kontext, "QPlatformTheme") == 0)
-            preklad = QTranslator::translate("QDialogButtonBox", text, rozlisenie, n);
-        return preklad;
+// "--jazyk cs" speaks that language for this run only, and the settings keep what they hold.
+// Empty without the option; a code the game does not know is reported and ends the run, before
+// the program connects to any display.
+std::optional<QString> JazykZPrikazu(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        QString kod;
+        if (argument == QLatin1String("--jazyk") && i + 1 < argc)
+            kod = QString::fromLocal8Bit(argv[i + 1]);
+        else if (argument.startsWith(QLatin1String("--jazyk=")))
+            kod = argument.mid(8);
+        else if (argument != QLatin1String("--jazyk"))
+            continue;
+        if (JeJazyk(kod))
+            return kod;
+        QStringList kody;
+        for (const TJazyk& j : Jazyky())
+            kody << j.Kod;
+        std::fprintf(stderr, "pexeso: --jazyk %s: one of %s\n", qPrintable(kod), qPrintable(kody.join(QStringLiteral(", "))));
+        return std::nullopt;
     }
-};
+    return QString();
+}
 
 // The first font the toolkit asks for makes fontconfig read its whole configuration, dozens of
 // XML files: about a third of the work before the first frame. Begun on a second core before the
@@ -71,16 +84,17 @@ private:
 int main(int argc, char* argv[])
 {
     subor::NeukoncujPriLimiteVelkosti();
+    const std::optional<QString> jazyk = JazykZPrikazu(argc, argv);
+    if (!jazyk)
+        return 2;
     PripravaPisiem pisma;
     TApplication Application(argc, argv);
     // Docks match the window to the menu entry of this name (the X11 class stays "project1",
     // which the entry names as StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral(PEXESO_ID));
-    // The toolkit's own texts (file dialogs, standard buttons) in Slovak, whatever the
-    // system's language; without Debian's qt6-translations-l10n they stay English.
-    TSlovencina slovencina;
-    if (slovencina.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&slovencina);
+    // Slovak whatever the system's language, unless the player chose another; the toolkit's own
+    // texts (file dialogs, standard buttons) come from Debian's qt6-translations-l10n.
+    NastavJazyk(jazyk->isEmpty() ? NacitajNastavenia().Jazyk : *jazyk);
     pisma.Pockaj();
     TForm1 okno;
     PrijimajZatvorenie(&okno);

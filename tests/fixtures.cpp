@@ -1,5 +1,7 @@
 #include "fixtures.h"
 
+#include "jazyk.h"
+
 #include <QColor>
 #include <QFile>
 #include <QtTest>
@@ -92,3 +94,11 @@ void ZapisBajty(const QString& meno, const QByteArray& obsah)
     QVERIFY(subor.open(QIODevice::WriteOnly));
     QCOMPARE(subor.write(obsah), obsah.size());
 }
+
+// The game speaks Slovak before its window is made, its plural forms included (main does the
+// same); a test of another language changes it itself.
+static void Slovencina()
+{
+    NastavJazyk(QString());
+}
+Q_COREAPP_STARTUP_FUNCTION(Slovencina)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 hra=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
      libfontconfig-dev libxcb1-dev fonts-liberation fonts-dejavu-core qt6-image-formats-plugins
-     libpulse-dev pkg-config)
+     libpulse-dev pkg-config qt6-l10n-tools qt6-tools-dev)
 testy=(qt6-base-private-dev xvfb xauth x11-utils xdotool imagemagick dbus at-spi2-core python3-pyatspi
        desktop-file-utils appstream dpkg-dev file lintian python3-debian orca speech-dispatcher man-db
        libx11-dev libxtst6 libxdamage1 pulseaudio pulseaudio-utils)

@@ -4,6 +4,7 @@
 #include "priecinok.h"
 #include "ttimer.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,8 +78,8 @@ bool TFileDialog::Execute(QWidget* rodic)
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         // A filter only narrows the list: a typed name is taken as it stands, with no suffix.
-        dialog.setNameFilters({QStringLiteral("Uložené hry (*.txt)"),
-                               QStringLiteral("Všetky súbory (*)")});
+        dialog.setNameFilters({QCoreApplication::translate("Dialogy", "Uložené hry (*.txt)"),
+                               QCoreApplication::translate("Dialogy", "Všetky súbory (*)")});
         dialog.setDirectory(PoslednyPriecinok().isEmpty() ? PociatocnyPriecinok()
                                                           : PoslednyPriecinok());
         if (okno::Otvor(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -102,7 +103,7 @@ QString TextChyby(const QString& sprava)
     QString s = sprava;
     if (!s.endsWith(u'.'))
         s += u'.';
-    return QStringLiteral("%1%2Press OK to ignore and risk data corruption.%3Press Cancel to kill the program.")
+    return QCoreApplication::translate("Dialogy", "%1%2Press OK to ignore and risk data corruption.%3Press Cancel to kill the program.")
         .arg(s, QStringLiteral("\n\n"), QStringLiteral("\n"));
 }
 
@@ -117,8 +118,8 @@ void ChybovaSprava(const QString& sprava)
     // The text names the buttons OK and Cancel, so they keep these words in every language.
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     QAbstractButton* zrus = box.button(QMessageBox::Cancel);
-    ok->setText(QStringLiteral("OK"));
-    zrus->setText(QStringLiteral("Cancel"));
+    ok->setText(QCoreApplication::translate("Dialogy", "OK"));
+    zrus->setText(QCoreApplication::translate("Dialogy", "Cancel"));
     // Escape and the title bar's close act as OK: only a deliberate press of Cancel throws the
     // game in play away.
     box.setEscapeButton(ok);
@@ -139,10 +140,10 @@ void OhlasZachytenu()
     } catch (const rtl::Exception& e) {
         ChybovaSprava(e.Message());
     } catch (const std::bad_alloc&) {
-        ChybovaSprava(QStringLiteral("Out of memory"));
+        ChybovaSprava(QCoreApplication::translate("Dialogy", "Out of memory"));
     } catch (const std::exception& e) {
         ChybovaSprava(QString::fromUtf8(e.what()));
     } catch (...) {
-        ChybovaSprava(QStringLiteral("Unknown exception"));
+        ChybovaSprava(QCoreApplication::translate("Dialogy", "Unknown exception"));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "rtl.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,8 +17,8 @@ void ShowMessage(const QString& text);
 void SetShowMessage(std::function<void(const QString&)> nahrada);
 // A modal question with the buttons `ano` and `nie`, titled as ShowMessage; `nie` is the
 // default, and Escape or closing the box answers it. True for `ano`.
-bool Otazka(const QString& text, const QString& ano = QStringLiteral("Áno"),
-            const QString& nie = QStringLiteral("Nie"));
+bool Otazka(const QString& text, const QString& ano = QCoreApplication::translate("Dialogy", "Áno"),
+            const QString& nie = QCoreApplication::translate("Dialogy", "Nie"));
 void SetOtazka(std::function<bool(const QString&)> nahrada);
 
 // A file dialog with no default suffix or question before a file is replaced. It offers saved

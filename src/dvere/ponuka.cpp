@@ -1,5 +1,6 @@
 #include "ponuka.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -15,7 +16,11 @@ public:
 
     bool eventFilter(QObject*, QEvent* udalost) override
     {
-        const QPoint podOvladacom = ovladac_->mapToGlobal(QPoint(0, ovladac_->height()));
+        // From the keyboard, below the focused control, which may be a child of this one.
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus || (fokus != ovladac_ && !ovladac_->isAncestorOf(fokus)))
+            fokus = ovladac_;
+        const QPoint podOvladacom = fokus->mapToGlobal(QPoint(0, fokus->height()));
         if (udalost->type() == QEvent::ContextMenu) {
             const auto* menu = static_cast<QContextMenuEvent*>(udalost);
             otvor_(menu->reason() == QContextMenuEvent::Mouse ? menu->globalPos() : podOvladacom);

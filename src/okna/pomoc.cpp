@@ -1,5 +1,8 @@
 #include "pomoc.h"
 
+#include "jazyk.h"
+
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
@@ -8,10 +11,13 @@
 #include <QVBoxLayout>
 
 namespace {
-// The whole text lives in one page, pomoc.html, built into the program.
+// The whole text lives in one page a language, pomoc.html in Slovak and pomoc_cs.html beside it,
+// built into the program.
 QString TextPomoci()
 {
-    QFile subor(QStringLiteral(":/pomoc.html"));
+    QFile subor(QStringLiteral(":/pomoc_%1.html").arg(Jazyk()));
+    if (!subor.exists())
+        subor.setFileName(QStringLiteral(":/pomoc.html"));
     if (!subor.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(subor.readAll());
@@ -21,21 +27,26 @@ QString TextPomoci()
 TPomoc::TPomoc(QWidget* rodic) : QDialog(rodic)
 {
     setObjectName(QStringLiteral("Pomoc"));
-    setWindowTitle(QStringLiteral("Pexeso – pomoc"));
     setModal(false);
     resize(560, 620);
     text_ = new QTextBrowser(this);
-    text_->setHtml(TextPomoci());
     // A caret that the arrows move, so a screen reader can read line by line.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setAccessibleName(QStringLiteral("Pomoc"));
-    text_->setAccessibleDescription(QStringLiteral("Pravidlá, obtiažnosť, klávesy a ukladanie hry"));
-    auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    tlacidla->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zavrieť"));
-    connect(tlacidla, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    tlacidla_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(tlacidla_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* rozlozenie = new QVBoxLayout(this);
     rozlozenie->addWidget(text_);
-    rozlozenie->addWidget(tlacidla);
+    rozlozenie->addWidget(tlacidla_);
+    Preloz();
+}
+
+void TPomoc::Preloz()
+{
+    setWindowTitle(QCoreApplication::translate("TPomoc", "Pexeso – pomoc"));
+    text_->setHtml(TextPomoci());
+    text_->setAccessibleName(QCoreApplication::translate("TPomoc", "Pomoc"));
+    text_->setAccessibleDescription(QCoreApplication::translate("TPomoc", "Pravidlá, obtiažnosť, klávesy a ukladanie hry"));
+    tlacidla_->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("TPomoc", "Zavrieť"));
 }
 
 QString TPomoc::Text() const
@@ -46,6 +57,8 @@ QString TPomoc::Text() const
 void TPomoc::changeEvent(QEvent* udalost)
 {
     QDialog::changeEvent(udalost);
+    if (udalost->type() == QEvent::LanguageChange)
+        Preloz();
     if (udalost->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow() && !cas_)

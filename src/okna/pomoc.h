@@ -1,5 +1,5 @@
 // The help window: the rules, the levels, the keys, saving and the player's own photos, in
-// Slovak, in a window of its own beside the game. It stays open while the game goes on, and a
+// the game's language, in a window of its own beside the game. It stays open while the game goes on, and a
 // screen reader reads it as a document. Being modeless, it is no box of the door (dvere.h): it
 // stops the move clock only while it is the active window, so a player who reads the rules in
 // the middle of a move keeps it, and one who plays with the help open plays on the clock.
@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QDialogButtonBox;
 class QTextBrowser;
 
 class TPomoc : public QDialog {
@@ -25,7 +26,10 @@ protected:
     void changeEvent(QEvent* udalost) override;
 
 private:
+    void Preloz();
+
     QTextBrowser* text_ = nullptr;
+    QDialogButtonBox* tlacidla_ = nullptr;
     std::optional<TZastavenieCasu> cas_;
 };
 

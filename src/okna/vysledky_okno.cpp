@@ -5,6 +5,7 @@
 #include "sady_kariet.h"
 #include "texty.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,7 +30,7 @@ QString Cislo(qint64 n)
 
 QString Volitelne(const std::optional<qint32>& n, const QString& jednotka = QString())
 {
-    return n ? Cislo(*n) + jednotka : QStringLiteral("–");
+    return n ? Cislo(*n) + jednotka : QCoreApplication::translate("TVysledkyOkno", "–");
 }
 
 // A table for reading: whole rows, no editing, its columns named by a header a reader speaks.
@@ -84,49 +85,49 @@ void PrisposobTabulku(QTableWidget* t)
 
 QString Super(bool pamata)
 {
-    return pamata ? QStringLiteral("Počítač s pamäťou") : QStringLiteral("Počítač");
+    return pamata ? QCoreApplication::translate("TVysledkyOkno", "Počítač s pamäťou") : QCoreApplication::translate("TVysledkyOkno", "Počítač");
 }
 
 // What a pair is: two pictures, or a picture and its word.
 QString Pary(bool slova)
 {
-    return slova ? QStringLiteral("Obrázok a slovo") : QStringLiteral("Obrázky");
+    return slova ? QCoreApplication::translate("TVysledkyOkno", "Obrázok a slovo") : QCoreApplication::translate("TVysledkyOkno", "Obrázky");
 }
 
 QString TextVysledku(const THra& h)
 {
     switch (vysledky::Vysledok(h)) {
-    case TVysledok::Remiza: return QStringLiteral("Remíza");
-    case TVysledok::Vyhral1: return h.Hraci == 1 ? QStringLiteral("Výhra") : QStringLiteral("Vyhral Hráč 1");
+    case TVysledok::Remiza: return QCoreApplication::translate("TVysledkyOkno", "Remíza");
+    case TVysledok::Vyhral1: return h.Hraci == 1 ? QCoreApplication::translate("TVysledkyOkno", "Výhra") : QCoreApplication::translate("TVysledkyOkno", "Vyhral Hráč 1");
     case TVysledok::Vyhral2: break;
     }
-    return h.Hraci == 1 ? QStringLiteral("Prehra") : QStringLiteral("Vyhral Hráč 2");
+    return h.Hraci == 1 ? QStringLiteral("Prehra") : QCoreApplication::translate("TVysledkyOkno", "Vyhral Hráč 2");
 }
 
 QString TextRekorduKratko(const vysledky::TRekord& r)
 {
     QStringList co;
     if (r.Cas)
-        co << QStringLiteral("najlepší čas");
+        co << QCoreApplication::translate("TVysledkyOkno", "najlepší čas");
     if (r.Tahy)
-        co << QStringLiteral("najmenej ťahov");
+        co << QCoreApplication::translate("TVysledkyOkno", "najmenej ťahov");
     return co.join(QStringLiteral(", "));
 }
 
 QStringList RiadokPoslednej(const vysledky::TPosledna& p)
 {
     const THra& h = p.Hra;
-    // Dates the Slovak way: 17. 12. 2026.
-    return {QLocale::c().toString(h.Datum.toLocalTime(), QStringLiteral("d. M. yyyy H:mm")),
-            h.Hraci == 2 ? QStringLiteral("Dvaja hráči")
-                         : h.Pamata ? QStringLiteral("Proti počítaču s pamäťou") : QStringLiteral("Proti počítaču"),
+    // Dates the Slovak way, 17. 12. 2026, or as the language writes them.
+    return {QLocale::c().toString(h.Datum.toLocalTime(), QCoreApplication::translate("TVysledkyOkno", "d. M. yyyy H:mm")),
+            h.Hraci == 2 ? QCoreApplication::translate("TVysledkyOkno", "Dvaja hráči")
+                         : h.Pamata ? QCoreApplication::translate("TVysledkyOkno", "Proti počítaču s pamäťou") : QCoreApplication::translate("TVysledkyOkno", "Proti počítaču"),
             MenoUrovne(h.Uroven),
             MenoVelkosti(h.Sirka),
             MenoSady(h.Sada),
             TextVysledku(h),
             Cislo(h.Skore1) + QStringLiteral(" : ") + Cislo(h.Skore2),
-            h.Nahrana ? QStringLiteral("– (nahratá)") : Cislo(h.Sekundy) + QStringLiteral(" s"),
-            h.Nahrana ? QStringLiteral("–") : Cislo(h.Tahy1) + QStringLiteral(" : ") + Cislo(h.Tahy2),
+            h.Nahrana ? QCoreApplication::translate("TVysledkyOkno", "– (nahratá)") : Cislo(h.Sekundy) + QCoreApplication::translate("TVysledkyOkno", " s"),
+            h.Nahrana ? QCoreApplication::translate("TVysledkyOkno", "–") : Cislo(h.Tahy1) + QStringLiteral(" : ") + Cislo(h.Tahy2),
             TextRekorduKratko(p.Rekord),
             Pary(h.Slova)};
 }
@@ -134,25 +135,25 @@ QStringList RiadokPoslednej(const vysledky::TPosledna& p)
 
 TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(rodic), subor_(subor)
 {
-    setWindowTitle(QStringLiteral("Pexeso – výsledky"));
+    setWindowTitle(QCoreApplication::translate("TVysledkyOkno", "Pexeso – výsledky"));
     auto* vrstva = new QVBoxLayout(this);
-    nacitavam_ = new QLabel(QStringLiteral("Načítavam…"), this);
+    nacitavam_ = new QLabel(QCoreApplication::translate("TVysledkyOkno", "Načítavam…"), this);
     nacitavam_->setObjectName(QStringLiteral("Nacitavam"));
     rekord_ = new QLabel(this);
-    novsia_ = new QLabel(QStringLiteral("Výsledky zapísala novšia verzia hry. Táto ich len ukazuje a nové k nim nepridá."), this);
+    novsia_ = new QLabel(QCoreApplication::translate("TVysledkyOkno", "Výsledky zapísala novšia verzia hry. Táto ich len ukazuje a nové k nim nepridá."), this);
     novsia_->setWordWrap(true);
-    pocitac_ = Tabulka(QStringLiteral("Proti počítaču"),
-                       {QStringLiteral("Súper"), QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
-                        QStringLiteral("Výhry"), QStringLiteral("Remízy"), QStringLiteral("Prehry"),
-                        QStringLiteral("Najlepší čas"), QStringLiteral("Najmenej ťahov"), QStringLiteral("Páry")});
-    hraci_ = Tabulka(QStringLiteral("Dvaja hráči"),
-                     {QStringLiteral("Úroveň"), QStringLiteral("Veľkosť"), QStringLiteral("Hry"),
-                      QStringLiteral("Výhry Hráča 1"), QStringLiteral("Výhry Hráča 2"), QStringLiteral("Remízy"), QStringLiteral("Páry")});
-    posledne_ = Tabulka(QStringLiteral("Posledné hry"),
-                        {QStringLiteral("Dátum"), QStringLiteral("Hra"), QStringLiteral("Úroveň"),
-                         QStringLiteral("Veľkosť"), QStringLiteral("Karty"), QStringLiteral("Výsledok"),
-                         QStringLiteral("Skóre"), QStringLiteral("Čas"), QStringLiteral("Ťahy"),
-                         QStringLiteral("Rekord"), QStringLiteral("Páry")});
+    pocitac_ = Tabulka(QCoreApplication::translate("TVysledkyOkno", "Proti počítaču"),
+                       {QCoreApplication::translate("TVysledkyOkno", "Súper"), QCoreApplication::translate("TVysledkyOkno", "Úroveň"), QCoreApplication::translate("TVysledkyOkno", "Veľkosť"), QCoreApplication::translate("TVysledkyOkno", "Hry"),
+                        QCoreApplication::translate("TVysledkyOkno", "Výhry"), QCoreApplication::translate("TVysledkyOkno", "Remízy"), QCoreApplication::translate("TVysledkyOkno", "Prehry"),
+                        QCoreApplication::translate("TVysledkyOkno", "Najlepší čas"), QCoreApplication::translate("TVysledkyOkno", "Najmenej ťahov"), QCoreApplication::translate("TVysledkyOkno", "Páry")});
+    hraci_ = Tabulka(QCoreApplication::translate("TVysledkyOkno", "Dvaja hráči"),
+                     {QCoreApplication::translate("TVysledkyOkno", "Úroveň"), QCoreApplication::translate("TVysledkyOkno", "Veľkosť"), QCoreApplication::translate("TVysledkyOkno", "Hry"),
+                      QCoreApplication::translate("TVysledkyOkno", "Výhry Hráča 1"), QCoreApplication::translate("TVysledkyOkno", "Výhry Hráča 2"), QCoreApplication::translate("TVysledkyOkno", "Remízy"), QCoreApplication::translate("TVysledkyOkno", "Páry")});
+    posledne_ = Tabulka(QCoreApplication::translate("TVysledkyOkno", "Posledné hry"),
+                        {QCoreApplication::translate("TVysledkyOkno", "Dátum"), QCoreApplication::translate("TVysledkyOkno", "Hra"), QCoreApplication::translate("TVysledkyOkno", "Úroveň"),
+                         QCoreApplication::translate("TVysledkyOkno", "Veľkosť"), QCoreApplication::translate("TVysledkyOkno", "Karty"), QCoreApplication::translate("TVysledkyOkno", "Výsledok"),
+                         QCoreApplication::translate("TVysledkyOkno", "Skóre"), QCoreApplication::translate("TVysledkyOkno", "Čas"), QCoreApplication::translate("TVysledkyOkno", "Ťahy"),
+                         QCoreApplication::translate("TVysledkyOkno", "Rekord"), QCoreApplication::translate("TVysledkyOkno", "Páry")});
     vrstva->addWidget(nacitavam_);
     vrstva->addWidget(rekord_);
     vrstva->addWidget(novsia_);
@@ -167,8 +168,8 @@ TOknoVysledkov::TOknoVysledkov(QWidget* rodic, const QString& subor) : QDialog(r
     }
     vrstva->addStretch();
     auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    tlacidla->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zavrieť"));
-    vymazat_ = tlacidla->addButton(QStringLiteral("Vymazať výsledky"), QDialogButtonBox::ResetRole);
+    tlacidla->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("TVysledkyOkno", "Zavrieť"));
+    vymazat_ = tlacidla->addButton(QCoreApplication::translate("TVysledkyOkno", "Vymazať výsledky"), QDialogButtonBox::ResetRole);
     vymazat_->setAutoDefault(false);
     connect(tlacidla, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(vymazat_, &QPushButton::clicked, this, &TOknoVysledkov::Vymaz);
@@ -199,7 +200,7 @@ void TOknoVysledkov::NaPozadi(std::function<TCitanie()> praca)
         if (cislo != citanie_)
             return;
         if (!vysledok->Vymazane)
-            ShowMessage(QStringLiteral("Výsledky sa nepodarilo vymazať."));
+            ShowMessage(QCoreApplication::translate("TVysledkyOkno", "Výsledky sa nepodarilo vymazať."));
         Ukaz(vysledok->Prehlad);
     });
     vlakno->start();
@@ -213,7 +214,7 @@ void TOknoVysledkov::Ukaz(const vysledky::TPrehlad& p)
     // The newest game's best is marked where its group stands.
     const bool novyRekord = !p.Posledne.empty() && p.Posledne.front().Rekord;
     const THra* najnovsia = p.Posledne.empty() ? nullptr : &p.Posledne.front().Hra;
-    const QString znacka = QStringLiteral(" (nový rekord)");
+    const QString znacka = QCoreApplication::translate("TVysledkyOkno", " (nový rekord)");
     for (const TSkupina& s : p.Skupiny) {
         const bool jeho = novyRekord && s.Hraci == najnovsia->Hraci && s.Pamata == najnovsia->Pamata
                           && s.Slova == najnovsia->Slova
@@ -222,7 +223,7 @@ void TOknoVysledkov::Ukaz(const vysledky::TPrehlad& p)
         if (s.Hraci == 1)
             PridajRiadok(pocitac_, {Super(s.Pamata), MenoUrovne(s.Uroven), MenoVelkosti(s.Sirka), Cislo(s.Hry), Cislo(s.Vyhry1),
                                     Cislo(s.Remizy), Cislo(s.Vyhry2),
-                                    Volitelne(s.NajlepsiCas, QStringLiteral(" s")) + (r.Cas ? znacka : QString()),
+                                    Volitelne(s.NajlepsiCas, QCoreApplication::translate("TVysledkyOkno", " s")) + (r.Cas ? znacka : QString()),
                                     Volitelne(s.NajmenejTahov) + (r.Tahy ? znacka : QString()), Pary(s.Slova)},
                          jeho);
         else
@@ -242,8 +243,8 @@ void TOknoVysledkov::Ukaz(const vysledky::TPrehlad& p)
 
 void TOknoVysledkov::Vymaz()
 {
-    if (!Otazka(QStringLiteral("Vymazať všetky výsledky? Vymazané sa nedajú vrátiť."),
-                QStringLiteral("Vymazať"), QStringLiteral("Nechať")))
+    if (!Otazka(QCoreApplication::translate("TVysledkyOkno", "Vymazať všetky výsledky? Vymazané sa nedajú vrátiť."),
+                QCoreApplication::translate("TVysledkyOkno", "Vymazať"), QCoreApplication::translate("TVysledkyOkno", "Nechať")))
         return;
     NaPozadi([subor = subor_] {
         const bool vymazane = vysledky::Vymaz(subor) == vysledky::TZapis::Zapisane;

@@ -106,6 +106,7 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     fotky->NastavDoplnok([this](QMenu& ponuka) { volby_->PridajSlova(ponuka); });
     connect(volby_, &TVolbyHraca::PozretieZvolene, oznam_,
             [oznam = oznam_](TCasNaPozretie cas) { oznam->Oznam(PopisPozretia(cas) + u'.'); });
+    NastavVolbuJazyka();
     PocitacSPamatou = new TPocitacSPamatou(Udalosti);
     new TZapisVysledkov(this, Udalosti, oznam_);
     ZapamatajRozmery();
@@ -145,12 +146,50 @@ void TForm1::NastavVzhlad()
     for (QLabel* l : {ui.Label1, ui.Label5, ui.Label6, ui.Label7, ui.Label8, ui.Label9, ui.Label10,
                       ui.Label11})
         l->setFont(ArialNarrow(21));
-    // Radio buttons grow with their caption, as the stored layout's auto-sized ones do.
-    for (QRadioButton* r : findChildren<QRadioButton*>())
-        r->resize(qMax(r->width(), r->sizeHint().width()), r->height());
     for (QGroupBox* g : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3, ui.RadioGroup1})
         PosunDovnutra(g);
+    PrisposobVolby();
     NastavPosuvnik(ui.ScrollBar1);
+}
+
+QRect MiestoRozlozenia(QWidget* w)
+{
+    const QVariant miesto = w->property("miestoRozlozenia");
+    if (miesto.isValid())
+        return miesto.toRect();
+    w->setProperty("miestoRozlozenia", w->geometry());
+    return w->geometry();
+}
+
+// Radio buttons grow with their caption, as the stored layout's auto-sized ones do. One whose
+// caption in another language would cross its group's frame moves left, into the room before
+// it, as far as its neighbour allows; in Slovak every one keeps its place.
+void TForm1::PrisposobVolby()
+{
+    for (QRadioButton* r : findChildren<QRadioButton*>()) {
+        r->setGeometry(MiestoRozlozenia(r));
+        r->resize(qMax(r->width(), r->sizeHint().width()), r->height());
+        const int navyse = r->geometry().right() - r->parentWidget()->contentsRect().right();
+        if (navyse <= 0)
+            continue;
+        int zaciatok = r->parentWidget()->contentsRect().left();
+        for (QRadioButton* sused : r->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (sused != r && sused->y() == r->y() && sused->x() < r->x())
+                zaciatok = qMax(zaciatok, sused->x() + sused->sizeHint().width() + 4);
+        r->move(qMax(zaciatok, r->x() - navyse), r->y());
+    }
+}
+
+// The layout's captions from their stored place, grown only where a language's text needs more
+// room than the layout gives; the side on turn starts again from its place too.
+void TForm1::PrisposobNadpisy()
+{
+    for (QLabel* l : {ui.Label2, ui.Label3, ui.Label4, ui.Label7, ui.Label9, ui.Label10, ui.Label11}) {
+        l->setGeometry(MiestoRozlozenia(l));
+        if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+            Caption(l, l->text());
+    }
+    ui.Label8->setGeometry(MiestoRozlozenia(ui.Label8));
 }
 
 std::vector<TSlotSady> TForm1::SlotySad() const

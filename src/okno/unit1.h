@@ -128,6 +128,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
     void closeEvent(QCloseEvent* udalost) override;
+    void changeEvent(QEvent* udalost) override;
 
 private:
     void Prikaz(std::function<void()> handler);
@@ -153,6 +154,12 @@ private:
     void NastavNahlady();
     void ZmenaPomeru();
     void NastavPristupnost();
+    void PopisyPristupnosti();
+    void PrisposobVolby();
+    void PrisposobNadpisy();
+    void NastavVolbuJazyka();
+    void Preloz();
+    void OznamJazyka();
     void NastavSkratky();
     void PrepniZvuky();
     void PovedzStav();
@@ -191,3 +198,6 @@ void ZaregistrujPristupnost();
 
 // Sets a label's caption; labels grow with their text, as the stored layout's labels do.
 void Caption(QLabel* label, const QString& text);
+// The place a control had in the stored layout, kept the first time it is asked for, so that a
+// caption in another language starts again from it and Slovak always gets the layout's own.
+QRect MiestoRozlozenia(QWidget* w);

@@ -4,15 +4,16 @@
 #include "volby_hraca.h"
 #include "vlastna_sada.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 QString VysledokHry()
 {
     if (Skore1 == Skore2)
-        return QStringLiteral("Remíza so skóre ") + rtl::IntToStr(Skore1);
+        return QCoreApplication::translate("TForm1", "Remíza so skóre ") + rtl::IntToStr(Skore1);
     if (Skore1 > Skore2)
-        return QStringLiteral("Vyhral Hráč 1 so skóre ") + rtl::IntToStr(Skore1);
-    return QStringLiteral("Vyhral Hráč 2 so skóre ") + rtl::IntToStr(Skore2);
+        return QCoreApplication::translate("TForm1", "Vyhral Hráč 1 so skóre ") + rtl::IntToStr(Skore1);
+    return QCoreApplication::translate("TForm1", "Vyhral Hráč 2 so skóre ") + rtl::IntToStr(Skore2);
 }
 
 namespace {

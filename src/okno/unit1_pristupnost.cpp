@@ -7,6 +7,7 @@
 #include "texty.h"
 #include "unit1.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QKeyEvent>
 
@@ -37,7 +38,6 @@ protected:
 void Oznac(QLabel* nadpis, QLabel* hodnota)
 {
     nadpis->setBuddy(hodnota);
-    hodnota->setAccessibleDescription(nadpis->text());
 }
 QAccessibleInterface* Tovaren(const QString&, QObject* objekt)
 {
@@ -71,33 +71,48 @@ void TForm1::NastavPristupnost()
     oznam_ = oznam;
     PripojOznamy(Udalosti, oznam);
 
-    const std::vector<TSlotSady> sloty = SlotySad();
-    for (size_t i = 0; i < sloty.size(); ++i) {
-        sloty[i].Volba->setAccessibleName(SadyKariet()[i].Meno);
-        sloty[i].Volba->setAccessibleDescription(QStringLiteral("Výber kariet"));
-        sloty[i].Nahlad->setAccessibleName(SadyKariet()[i].Meno);
-    }
-    ui.RadioButton6->setAccessibleDescription(QStringLiteral("5 stĺpcov a 4 riadky, 10 párov"));
-    ui.RadioButton7->setAccessibleDescription(QStringLiteral("7 stĺpcov a 4 riadky, 14 párov"));
-    ui.RadioButton8->setAccessibleDescription(QStringLiteral("9 stĺpcov a 4 riadky, 18 párov"));
-
     const auto urovenSlovom = [this] {
-        ui.ScrollBar1->setAccessibleName(QStringLiteral("Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->value()));
+        ui.ScrollBar1->setAccessibleName(QCoreApplication::translate("TForm1", "Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->value()));
     };
-    urovenSlovom();
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, urovenSlovom);
     // A reader speaks no change of a name, so the level a key or a click moves to is told as a
     // notice; the position has moved already, the value not yet.
     connect(ui.ScrollBar1, &QScrollBar::actionTriggered, oznam, [this, oznam] {
-        oznam->Oznam(QStringLiteral("Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->sliderPosition()));
+        oznam->Oznam(QCoreApplication::translate("TForm1", "Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->sliderPosition()));
     });
-    ui.ScrollBar1->setAccessibleDescription(QStringLiteral("Ľahká, Stredná alebo Ťažká; platí od novej hry"));
-
-    ui.Button1->setAccessibleDescription(QStringLiteral("Začne novú hru so zvolenými možnosťami"));
-    ui.Button2->setAccessibleDescription(QStringLiteral("Uloží rozohranú hru do súboru"));
-    ui.Button3->setAccessibleDescription(QStringLiteral("Nahrá uloženú hru zo súboru"));
     Oznac(ui.Label9, ui.Label1);
     Oznac(ui.Label10, ui.Label5);
     Oznac(ui.Label11, ui.Label6);
     Oznac(ui.Label7, ui.Label8);
+    PopisyPristupnosti();
+}
+
+// The names and descriptions a reader gets, in the language of the moment; set again when it
+// changes.
+void TForm1::PopisyPristupnosti()
+{
+    const std::vector<TSlotSady> sloty = SlotySad();
+    for (size_t i = 0; i < sloty.size(); ++i) {
+        sloty[i].Volba->setAccessibleName(MenoSady(SadyKariet()[i].Pas));
+        sloty[i].Volba->setAccessibleDescription(QCoreApplication::translate("TForm1", "Výber kariet"));
+        sloty[i].Nahlad->setAccessibleName(MenoSady(SadyKariet()[i].Pas));
+    }
+    ui.RadioButton6->setAccessibleDescription(QCoreApplication::translate("TForm1", "5 stĺpcov a 4 riadky, 10 párov"));
+    ui.RadioButton7->setAccessibleDescription(QCoreApplication::translate("TForm1", "7 stĺpcov a 4 riadky, 14 párov"));
+    ui.RadioButton8->setAccessibleDescription(QCoreApplication::translate("TForm1", "9 stĺpcov a 4 riadky, 18 párov"));
+
+    ui.ScrollBar1->setAccessibleName(QCoreApplication::translate("TForm1", "Obtiažnosť: ") + MenoUrovne(ui.ScrollBar1->value()));
+    ui.ScrollBar1->setAccessibleDescription(QCoreApplication::translate("TForm1", "Ľahká, Stredná alebo Ťažká; platí od novej hry"));
+
+    // The button's description names its shortcut's keys (unit1_skratky.cpp).
+    const auto popis = [](QPushButton* tlacidlo, const QString& text, QKeySequence klavesy) {
+        tlacidlo->setAccessibleDescription(text + QCoreApplication::translate("TForm1", "; skratka ")
+                                           + klavesy.toString(QKeySequence::PortableText));
+    };
+    popis(ui.Button1, QCoreApplication::translate("TForm1", "Začne novú hru so zvolenými možnosťami"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    popis(ui.Button2, QCoreApplication::translate("TForm1", "Uloží rozohranú hru do súboru"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    popis(ui.Button3, QCoreApplication::translate("TForm1", "Nahrá uloženú hru zo súboru"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    for (auto [nadpis, hodnota] : {std::pair{ui.Label9, ui.Label1}, std::pair{ui.Label10, ui.Label5},
+                                   std::pair{ui.Label11, ui.Label6}, std::pair{ui.Label7, ui.Label8}})
+        hodnota->setAccessibleDescription(nadpis->text());
 }

@@ -6,17 +6,17 @@
 #include "vysledky_okno.h"
 #include "zvuky.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QToolTip>
 
 void TForm1::NastavSkratky()
 {
     // A command's shortcut clicks its button, so it runs exactly what a click runs and, during
-    // a pause, waits as a click does. The button's description names the keys for a reader.
+    // a pause, waits as a click does. The button's description names the keys for a reader
+    // (unit1_pristupnost.cpp).
     const auto skratka = [this](QKeySequence klavesy, QPushButton* tlacidlo) {
         connect(new QShortcut(klavesy, this), &QShortcut::activated, tlacidlo, &QAbstractButton::click);
-        tlacidlo->setAccessibleDescription(tlacidlo->accessibleDescription() + QStringLiteral("; skratka ")
-                                           + klavesy.toString(QKeySequence::PortableText));
     };
     // Fixed keys rather than the platform's standard ones, so that they are the keys the help
     // and the descriptions name on every desktop.
@@ -46,7 +46,7 @@ void TForm1::NastavSkratky()
 void TForm1::PrepniZvuky()
 {
     zvuky_->Prepni();
-    const QString text = zvuky_->Vypnute() ? QStringLiteral("Zvuky vypnuté") : QStringLiteral("Zvuky zapnuté");
+    const QString text = zvuky_->Vypnute() ? QCoreApplication::translate("TForm1", "Zvuky vypnuté") : QCoreApplication::translate("TForm1", "Zvuky zapnuté");
     oznam_->Oznam(text);
     QToolTip::showText(ui.Image4->mapToGlobal(QPoint(ui.Image4->width() / 2, 0)), text, ui.Image4, QRect(), 1500);
 }

@@ -4,6 +4,8 @@
 // into, so both commands do nothing until "Nová hra" has built one.
 #include "unit1.h"
 
+#include <QCoreApplication>
+
 // Save adds ".txt" to whatever it is given, so the name chosen in the dialog loses one such
 // ending first: choosing a saved game listed under "Uložené hry (*.txt)" overwrites that very
 // file. A name that is only ".txt" loses it too and comes back whole.
@@ -20,7 +22,7 @@ void TForm1::Button2Click()
     if (!Plocha || !SaveDialog1.Execute(this))
         return;
     Plocha->Save(MenoUlozenia(SaveDialog1.FileName), KtoHra, Skore1, Skore2, Hraci, Sorvik);
-    ShowMessage(QStringLiteral("Uloženie prebehlo úspešne"));
+    ShowMessage(QCoreApplication::translate("TForm1", "Uloženie prebehlo úspešne"));
 }
 
 void TForm1::Button3Click()

@@ -7,6 +7,7 @@
 #include "timage.h"
 #include "udalosti.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 
 #include <map>
@@ -63,10 +64,10 @@ public:
     QAccessibleInterface* table() const override;
 
     QStringList actionNames() const override { return {pressAction()}; }
-    QString localizedActionName(const QString&) const override { return QStringLiteral("Otočiť"); }
+    QString localizedActionName(const QString&) const override { return QCoreApplication::translate("PristupnaPlocha", "Otočiť"); }
     QString localizedActionDescription(const QString&) const override
     {
-        return QStringLiteral("Otočí kartu ako kliknutie na ňu");
+        return QCoreApplication::translate("PristupnaPlocha", "Otočí kartu ako kliknutie na ňu");
     }
     void doAction(const QString& akcia) override;
     QStringList keyBindingsForAction(const QString&) const override
@@ -161,9 +162,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Hracia plocha");
+            return QCoreApplication::translate("PristupnaPlocha", "Hracia plocha");
         if (t == QAccessible::Description)
-            return QStringLiteral("Karty v %1 riadkoch a %2 stĺpcoch. Šípky, Home a End presúvajú "
+            return QCoreApplication::translate("PristupnaPlocha", "Karty v %1 riadkoch a %2 stĺpcoch. Šípky, Home a End presúvajú "
                                   "rámček, medzerník alebo Enter otočí kartu.")
                 .arg(rowCount())
                 .arg(columnCount());
@@ -198,8 +199,8 @@ public:
     QAccessibleInterface* cellAt(int riadok, int stlpec) const override { return Karta(QPoint(stlpec, riadok)); }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int stlpec) const override { return QStringLiteral("stĺpec %1").arg(stlpec + 1); }
-    QString rowDescription(int riadok) const override { return QStringLiteral("riadok %1").arg(riadok + 1); }
+    QString columnDescription(int stlpec) const override { return QCoreApplication::translate("PristupnaPlocha", "stĺpec %1").arg(stlpec + 1); }
+    QString rowDescription(int riadok) const override { return QCoreApplication::translate("PristupnaPlocha", "riadok %1").arg(riadok + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override
@@ -252,7 +253,7 @@ QString TPristupnaKarta::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return plocha_->MenoBunky(bunka_);
     if (t == QAccessible::Description)
-        return QStringLiteral("riadok %1, stĺpec %2").arg(bunka_.y() + 1).arg(bunka_.x() + 1);
+        return QCoreApplication::translate("PristupnaPlocha", "riadok %1, stĺpec %2").arg(bunka_.y() + 1).arg(bunka_.x() + 1);
     return QString();
 }
 

@@ -4,6 +4,7 @@
 #include "rtl.h"
 #include "udalosti.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QPointer>
 
@@ -17,7 +18,7 @@ QString OtocenaKarta(const TUdalosti& hra, TStrana kto, QPoint bunka, qint32 ozn
     const QString tvar = NazovKarty(hra, oznacenie, slovo);
     if (kto != TStrana::Pocitac)
         return tvar;
-    return QStringLiteral("Počítač otočil: %1, riadok %2, stĺpec %3")
+    return QCoreApplication::translate("Pristupnost", "Počítač otočil: %1, riadok %2, stĺpec %3")
         .arg(tvar)
         .arg(bunka.y() + 1)
         .arg(bunka.x() + 1);
@@ -26,10 +27,10 @@ QString OtocenaKarta(const TUdalosti& hra, TStrana kto, QPoint bunka, qint32 ozn
 QString VyrovnanyPar(TStrana kto, bool zhoda, qint32 skore, bool posledny)
 {
     if (!zhoda)
-        return QStringLiteral("Nie je to pár.");
-    QString text = Meno(kto) + QStringLiteral(" našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
+        return QCoreApplication::translate("Pristupnost", "Nie je to pár.");
+    QString text = Meno(kto) + QCoreApplication::translate("Pristupnost", " našiel pár, skóre ") + rtl::IntToStr(skore) + u'.';
     if (posledny)
-        text += QStringLiteral(" Koniec hry, všetky páry sú nájdené.");
+        text += QCoreApplication::translate("Pristupnost", " Koniec hry, všetky páry sú nájdené.");
     return text;
 }
 } // namespace
@@ -52,13 +53,13 @@ void PripojOznamy(const TUdalosti* hra, TOznam* oznam)
         povedz(VyrovnanyPar(kto, zhoda, skore, posledny));
     });
     QObject::connect(hra, &TUdalosti::TahPresiel, oznam,
-                     [povedz](TStrana strana) { povedz(QStringLiteral("Na ťahu je ") + Meno(strana)); });
+                     [povedz](TStrana strana) { povedz(QCoreApplication::translate("Pristupnost", "Na ťahu je ") + Meno(strana)); });
     QObject::connect(hra, &TUdalosti::CasVyprsal, oznam,
-                     [povedz] { povedz(QStringLiteral("Čas vypršal, ťah prepadá.")); });
+                     [povedz] { povedz(QCoreApplication::translate("Pristupnost", "Čas vypršal, ťah prepadá.")); });
     QObject::connect(hra, &TUdalosti::HraZacala, oznam, [povedz](const TZaciatokHry& h) {
         if (h.Nahrana)
-            povedz(QStringLiteral("Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(h.Skore1).arg(h.Skore2).arg(Meno(h.NaTahu)));
+            povedz(QCoreApplication::translate("Pristupnost", "Nahraná hra, skóre %1 : %2, na ťahu je %3").arg(h.Skore1).arg(h.Skore2).arg(Meno(h.NaTahu)));
         else
-            povedz(QStringLiteral("Nová hra, na ťahu je ") + Meno(TStrana::Hrac1));
+            povedz(QCoreApplication::translate("Pristupnost", "Nová hra, na ťahu je ") + Meno(TStrana::Hrac1));
     });
 }

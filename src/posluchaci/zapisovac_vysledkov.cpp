@@ -2,6 +2,7 @@
 
 #include "rtl.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -89,15 +90,15 @@ int TZapisovacVysledkov::ZapisCakajuce(std::unique_lock<std::mutex>& zamok)
 void TZapisovacVysledkov::Nezapisana(const TZapisane& zapis)
 {
     if (!zapis.Odlozeny.isEmpty())
-        emit Oznam(QStringLiteral("Súbor výsledkov bol poškodený. Je odložený ako %1 a výsledky idú do nového.")
+        emit Oznam(QCoreApplication::translate("Pristupnost", "Súbor výsledkov bol poškodený. Je odložený ako %1 a výsledky idú do nového.")
                        .arg(QFileInfo(zapis.Odlozeny).fileName()));
     if (zapis.Stav == TZapis::Zapisane || ohlasene_)
         return;
     ohlasene_ = true;
     if (zapis.Stav == TZapis::NovsiaVerzia)
-        emit Oznam(QStringLiteral("Výsledok sa nezapísal: výsledky zapísala novšia verzia hry."));
+        emit Oznam(QCoreApplication::translate("Pristupnost", "Výsledok sa nezapísal: výsledky zapísala novšia verzia hry."));
     else if (zapis.Chyba == ETIMEDOUT)
-        emit Oznam(QStringLiteral("Výsledok sa zatiaľ nepodarilo zapísať: súbor výsledkov drží iný program."));
+        emit Oznam(QCoreApplication::translate("Pristupnost", "Výsledok sa zatiaľ nepodarilo zapísať: súbor výsledkov drží iný program."));
     else
-        emit Oznam(QStringLiteral("Výsledok sa zatiaľ nepodarilo zapísať: %1.").arg(rtl::SpravaSuboru(zapis.Chyba, true)));
+        emit Oznam(QCoreApplication::translate("Pristupnost", "Výsledok sa zatiaľ nepodarilo zapísať: %1.").arg(rtl::SpravaSuboru(zapis.Chyba, true)));
 }

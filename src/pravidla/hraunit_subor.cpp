@@ -22,6 +22,7 @@
 #include "rtl.h"
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <utility>
@@ -71,14 +72,14 @@ void PridajRiadok(QByteArray& obsah, const QString& text)
 
 [[noreturn]] void Odmietni(const QString& dovod)
 {
-    throw subor::ENieJeHra(QStringLiteral("Súbor nie je uložená hra: ") + dovod);
+    throw subor::ENieJeHra(QCoreApplication::translate("TPlocha", "Súbor nie je uložená hra: ") + dovod);
 }
 
 qint32 SirkaZRiadku(const QString& riadok)
 {
     const qint32 sirka = rtl::StrToInt(riadok);
     if (sirka < 1 || sirka > kNajvacsiaSirka)
-        Odmietni(QStringLiteral("na riadku 6 je šírka %1, povolené je 1 až %2.").arg(sirka).arg(kNajvacsiaSirka));
+        Odmietni(QCoreApplication::translate("TPlocha", "na riadku 6 je šírka %1, povolené je 1 až %2.").arg(sirka).arg(kNajvacsiaSirka));
     return sirka;
 }
 
@@ -86,7 +87,7 @@ qint32 PauzaZRiadku(const QString& riadok)
 {
     const qint32 cas = rtl::StrToInt(riadok);
     if (cas < 0 || cas > kNajdlhsiaPauza)
-        Odmietni(QStringLiteral("na riadku 8 je pauza %1 ms, povolené je 0 až %2 ms.").arg(cas).arg(kNajdlhsiaPauza));
+        Odmietni(QCoreApplication::translate("TPlocha", "na riadku 8 je pauza %1 ms, povolené je 0 až %2 ms.").arg(cas).arg(kNajdlhsiaPauza));
     return cas;
 }
 
@@ -101,10 +102,10 @@ public:
     {
         const qint32 najvacsie = qint32(dvojice_.size()) - 1;
         if (id < 0 || id > najvacsie)
-            Odmietni(QStringLiteral("na riadku %1 je karta %2, povolené sú 0 až %3.")
+            Odmietni(QCoreApplication::translate("TPlocha", "na riadku %1 je karta %2, povolené sú 0 až %3.")
                          .arg(riadok).arg(id).arg(najvacsie));
         if (++dvojice_[size_t(id)].pocet > 2)
-            Odmietni(QStringLiteral("na riadku %1 je karta %2 už tretíkrát, každá karta má byť "
+            Odmietni(QCoreApplication::translate("TPlocha", "na riadku %1 je karta %2 už tretíkrát, každá karta má byť "
                                     "práve na dvoch miestach.").arg(riadok).arg(id));
     }
 
@@ -115,7 +116,7 @@ public:
             d.riadokPrvej = riadok;
             d.najdenaPrva = najdene;
         } else if (najdene != d.najdenaPrva) {
-            Odmietni(QStringLiteral("na riadkoch %1 a %2 je jedna karta dvojice %3 nájdená a druhá nie.")
+            Odmietni(QCoreApplication::translate("TPlocha", "na riadkoch %1 a %2 je jedna karta dvojice %3 nájdená a druhá nie.")
                          .arg(d.riadokPrvej).arg(riadok).arg(id));
         }
     }
@@ -203,7 +204,7 @@ void KontrolujHlavicku(const TLoad& hlavicka)
     // With neither one nor two players nobody could move once player 1's turn passes.
     const qint32 hraci = rtl::StrToInt(hlavicka[3]);
     if (hraci != 1 && hraci != 2)
-        Odmietni(QStringLiteral("na riadku 4 je počet hráčov %1, povolené je 1 alebo 2.").arg(hraci));
+        Odmietni(QCoreApplication::translate("TPlocha", "na riadku 4 je počet hráčov %1, povolené je 1 alebo 2.").arg(hraci));
 }
 
 // Line 5 names a picture of the current folder: a saved game must not make the game open a file
@@ -211,7 +212,7 @@ void KontrolujHlavicku(const TLoad& hlavicka)
 TPas NacitajSadu(const QString& meno, qreal pomer)
 {
     if (meno.contains(u'/') || meno.contains(u'\\') || meno == QLatin1String(".."))
-        throw rtl::EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(rtl::Citat(meno)));
+        throw rtl::EFOpenError(QCoreApplication::translate("TPlocha", "Unable to open file \"%1\"").arg(rtl::Citat(meno)));
     return NacitajPas(meno, pomer);
 }
 

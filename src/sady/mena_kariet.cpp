@@ -1,9 +1,11 @@
 #include "mena_kariet.h"
 
+#include "jazyk.h"
 #include "obrazok.h"
 #include "sady_kariet.h"
 #include "vlastna_sada.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -19,14 +21,31 @@ QHash<QByteArray, QString> OdtlackySad()
     return sady;
 }
 
+QHash<QString, QStringList> CitajZdroj(const QString& meno)
+{
+    QFile subor(meno);
+    return subor.open(QIODevice::ReadOnly) ? CitajMenaKariet(subor.readAll()) : QHash<QString, QStringList>();
+}
+
+// The Slovak names (mena-kariet.txt, which the artwork is painted from), with those of the
+// language in use over them (mena-kariet-cs.txt, the same sections); a face a language does not
+// name keeps its Slovak name.
 const QHash<QString, QStringList>& MenaSad()
 {
-    static const QHash<QString, QStringList> mena = [] {
-        QFile subor(QStringLiteral(":/mena-kariet.txt"));
-        return subor.open(QIODevice::ReadOnly) ? CitajMenaKariet(subor.readAll())
-                                               : QHash<QString, QStringList>();
-    }();
-    return mena;
+    static QHash<QString, QHash<QString, QStringList>> podlaJazyka;
+    const QString jazyk = Jazyk();
+    auto najdene = podlaJazyka.find(jazyk);
+    if (najdene == podlaJazyka.end()) {
+        QHash<QString, QStringList> mena = CitajZdroj(QStringLiteral(":/mena-kariet.txt"));
+        const QHash<QString, QStringList> preklad = CitajZdroj(QStringLiteral(":/mena-kariet-%1.txt").arg(jazyk));
+        for (auto sada = preklad.begin(); sada != preklad.end(); ++sada) {
+            QStringList& slovenske = mena[sada.key()];
+            for (qsizetype k = 0; k < sada.value().size() && k < slovenske.size(); ++k)
+                slovenske[k] = sada.value()[k];
+        }
+        najdene = podlaJazyka.insert(jazyk, mena);
+    }
+    return *najdene;
 }
 
 // Which of the game's strips a file is, by its content; empty for any other picture. The
@@ -73,7 +92,7 @@ QString MenoTvare(const QString& sorvik, int k)
     const QStringList mena = MenaSad().value(SadaSuboru(sorvik));
     if (k >= 0 && k < mena.size())
         return mena[k];
-    return QStringLiteral("karta %1").arg(k + 1);
+    return QCoreApplication::translate("MenaKariet", "karta %1").arg(k + 1);
 }
 
 QStringList MenaTvari(const QString& sorvik, int pocet)

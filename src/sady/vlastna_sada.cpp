@@ -1,5 +1,6 @@
 #include "vlastna_sada.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QCollator>
 #include <QDir>
@@ -223,7 +224,7 @@ TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const Q
     sada.Nahlad = Mozaika(male, kStrana);
     sada.Nahlad2x = Mozaika(velke, 2 * kStrana);
     for (int k = sada.Mena.size(); k < kNajviacFotiek; ++k)
-        sada.Mena << standardneMena.value(k, QStringLiteral("karta %1").arg(k + 1));
+        sada.Mena << standardneMena.value(k, QCoreApplication::translate("MenaKariet", "karta %1").arg(k + 1));
     return sada;
 }
 

@@ -18,14 +18,14 @@ namespace vlastna {
 
 QString SpravaNedaSaPrecitat(const QString& cesta)
 {
-    return QStringLiteral("Obrázok „%1“ sa nedá prečítať: nie je to obrázok, ktorý hra pozná, alebo "
+    return QCoreApplication::translate("VlastnaSada", "Obrázok „%1“ sa nedá prečítať: nie je to obrázok, ktorý hra pozná, alebo "
                           "je poškodený. Karty sa nezmenili.")
         .arg(rtl::Citat(QFileInfo(cesta).fileName()));
 }
 
 QString SpravaPrilisVelka(const QString& cesta)
 {
-    return QStringLiteral("Obrázok „%1“ je príliš veľký: hra vezme fotky do 64 MB a do 150 megapixelov "
+    return QCoreApplication::translate("VlastnaSada", "Obrázok „%1“ je príliš veľký: hra vezme fotky do 64 MB a do 150 megapixelov "
                           "(fotky vo formáte JPEG s postupným načítaním do 32, ostatné formáty okrem "
                           "JPEG do 30 megapixelov, so 16 bitmi na farbu do 25). Karty sa nezmenili.")
         .arg(rtl::Citat(QFileInfo(cesta).fileName()));
@@ -33,7 +33,7 @@ QString SpravaPrilisVelka(const QString& cesta)
 
 QString SpravaPrilisVelkaAleboPoskodena(const QString& cesta)
 {
-    return QStringLiteral("Obrázok „%1“ je príliš veľký alebo poškodený: jeho čítanie by vzalo viac "
+    return QCoreApplication::translate("VlastnaSada", "Obrázok „%1“ je príliš veľký alebo poškodený: jeho čítanie by vzalo viac "
                           "pamäti alebo času, než hra dá jednej fotke. Karty sa nezmenili.")
         .arg(rtl::Citat(QFileInfo(cesta).fileName()));
 }
@@ -86,7 +86,7 @@ TDekodovanie::TDekodovanie(QString cesta, QObject* rodic) : QObject(rodic), cest
     connect(&proces_, &QProcess::finished, this, &TDekodovanie::Skoncil);
     connect(&proces_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError chyba) {
         if (chyba == QProcess::FailedToStart)
-            Dokonci(QStringLiteral("Fotky sa nedajú čítať: chýba program „%1“ (%2). Karty sa nezmenili.")
+            Dokonci(QCoreApplication::translate("VlastnaSada", "Fotky sa nedajú čítať: chýba program „%1“ (%2). Karty sa nezmenili.")
                         .arg(proces_.program(), proces_.errorString()));
     });
     connect(&hodiny_, &QTimer::timeout, this, [this] { proces_.kill(); });

@@ -8,6 +8,7 @@
 #include "priecinok_hraca.h"
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,7 @@ void Krok(int krok)
 
 [[noreturn]] void NedaSaZapisat(const QString& priecinok, const QString& dovod)
 {
-    throw EChybaSady(QStringLiteral("Vlastné karty sa nedajú zapísať do priečinka „%1“ (%2). Karty sa "
+    throw EChybaSady(QCoreApplication::translate("VlastnaSada", "Vlastné karty sa nedajú zapísať do priečinka „%1“ (%2). Karty sa "
                                     "nezmenili.")
                          .arg(rtl::Citat(priecinok), dovod));
 }
@@ -61,7 +62,7 @@ QString Priecinok()
 {
     const QString priecinok = hrac::Priecinok();
     if (priecinok.isEmpty())
-        throw EChybaSady(QStringLiteral("Systém nepozná priečinok pre údaje hráča. Karty sa nezmenili."));
+        throw EChybaSady(QCoreApplication::translate("VlastnaSada", "Systém nepozná priečinok pre údaje hráča. Karty sa nezmenili."));
     return priecinok;
 }
 
@@ -92,9 +93,9 @@ public:
             if (errno != EWOULDBLOCK && errno != EINTR)
                 return; // a file system without locks: one game at a time, as before
             if (zrusene && *zrusene)
-                throw EChybaSady(QStringLiteral("Zrušené. Karty sa nezmenili."));
+                throw EChybaSady(QCoreApplication::translate("VlastnaSada", "Zrušené. Karty sa nezmenili."));
             if (std::chrono::steady_clock::now() > koniec)
-                throw EChybaSady(QStringLiteral("Vlastné karty práve zapisuje iná spustená hra. Skúste "
+                throw EChybaSady(QCoreApplication::translate("VlastnaSada", "Vlastné karty práve zapisuje iná spustená hra. Skúste "
                                                 "to o chvíľu znova. Karty sa nezmenili."));
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -250,7 +251,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
         // The names reach the disk before the choice that names them.
         ::fsync(zamok.Fd());
         if (zrusene && *zrusene)
-            throw EChybaSady(QStringLiteral("Zrušené. Karty sa nezmenili."));
+            throw EChybaSady(QCoreApplication::translate("VlastnaSada", "Zrušené. Karty sa nezmenili."));
         subor::ZapisCely(priecinok + u'/' + MenoVolby(pas), (s.Pas + u'\n').toUtf8());
     } catch (const rtl::EInOutError& e) {
         Uprac(priecinok, pas, nahlad, {stara});

@@ -88,6 +88,10 @@ signals:
     // A game was dealt or loaded and has replaced the one in play.
     void HraZacala(const TZaciatokHry& hra);
 
+protected:
+    // The faces' names in a new language (a child of the window, this hears of it with it).
+    bool event(QEvent* udalost) override;
+
 private:
     const std::unique_ptr<TPlocha>& plocha_;
     QString sada_;

@@ -16,7 +16,7 @@ TNacitanieFotiek::TNacitanieFotiek(QWidget& okno, QStringList subory, QString pa
       nahlad_(std::move(nahlad)),
       zloz_(std::move(zloz)),
       hotovo_(std::move(hotovo)),
-      dialog_(QString(), QStringLiteral("Zrušiť"), 0, int(subory_.size()), &okno),
+      dialog_(QString(), QCoreApplication::translate("TVlastneFotky", "Zrušiť"), 0, int(subory_.size()), &okno),
       dekodovania_(size_t(subory_.size())),
       fotky_(size_t(subory_.size()))
 {
@@ -120,7 +120,7 @@ void TNacitanieFotiek::Zapis()
         } catch (const vlastna::EChybaSady& e) {
             vysledok.Chyba = e.Message();
         } catch (const std::bad_alloc&) {
-            vysledok.Chyba = QStringLiteral("Na vlastné karty nestačí pamäť (Out of memory). Karty sa nezmenili.");
+            vysledok.Chyba = QCoreApplication::translate("TVlastneFotky", "Na vlastné karty nestačí pamäť (Out of memory). Karty sa nezmenili.");
         }
         // Queued to the window's thread; the destructor waits for this job before `this` goes.
         QMetaObject::invokeMethod(this, [this, vysledok] { Skonci(vysledok); }, Qt::QueuedConnection);
@@ -145,8 +145,8 @@ void TNacitanieFotiek::UkazPocet()
     if (skoncene_)
         return;
     dialog_.setLabelText(precitanych_ < int(subory_.size())
-                             ? QStringLiteral("Načítavajú sa fotky: %1 z %2 hotových.").arg(precitanych_).arg(subory_.size())
-                             : QStringLiteral("Zapisujú sa vlastné karty…"));
+                             ? QCoreApplication::translate("TVlastneFotky", "Načítavajú sa fotky: %1 z %2 hotových.").arg(precitanych_).arg(subory_.size())
+                             : QCoreApplication::translate("TVlastneFotky", "Zapisujú sa vlastné karty…"));
     if (precitanych_ > 0 && dialog_.isVisible())
         dialog_.setValue(precitanych_);
 }

@@ -13,6 +13,7 @@
 #include "texty.h"
 #include "vlastna_sada.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -36,7 +37,7 @@ QString& PoslednyPriecinokFotiek()
 // "1 obrázok", "3 obrázky", "7 obrázkov".
 QString Obrazky(int pocet)
 {
-    return Pocet(pocet, "obrázok", "obrázky", "obrázkov");
+    return QCoreApplication::translate("TVlastneFotky", "%n obrázkov", nullptr, pocet);
 }
 
 // The slot's standard strip lies in the current folder, beside the program's other pictures.
@@ -61,7 +62,7 @@ vlastna::TSada ZlozZFotiek(const QString& pas, const std::vector<vlastna::TFotka
         return vlastna::ZlozSadu(fotky, rtl::NacitajBmp(standard),
                                  dvojity.Mierka == 2 ? dvojity.Obrazok : QImage(), mena);
     } catch (const rtl::Exception& e) {
-        throw vlastna::EChybaSady(QStringLiteral("Pôvodné obrázky, ktoré doplnia vlastné karty, sa "
+        throw vlastna::EChybaSady(QCoreApplication::translate("TVlastneFotky", "Pôvodné obrázky, ktoré doplnia vlastné karty, sa "
                                                  "nedajú prečítať (%1). Karty sa nezmenili.")
                                       .arg(e.Message()));
     }
@@ -70,8 +71,8 @@ vlastna::TSada ZlozZFotiek(const QString& pas, const std::vector<vlastna::TFotka
 // The tooltip of each card-set picture and radio button, which tells of their menu.
 QString RadaPonuky()
 {
-    return QStringLiteral("Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, "
-                          "„Pôvodné obrázky“ a „Obrázok a slovo“.");
+    return QCoreApplication::translate("TVlastneFotky", "Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, "
+                                       "„Pôvodné obrázky“ a „Obrázok a slovo“.");
 }
 } // namespace
 
@@ -92,10 +93,10 @@ std::optional<QStringList> VyberFotky(QWidget* rodic, const QStringList& uz)
         QFileDialog dialog(rodic);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setNameFilters({QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)"),
-                               QStringLiteral("Všetky súbory (*)")});
+        dialog.setNameFilters({QCoreApplication::translate("TVlastneFotky", "Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)"),
+                               QCoreApplication::translate("TVlastneFotky", "Všetky súbory (*)")});
         if (!uz.isEmpty())
-            dialog.setWindowTitle(QStringLiteral("Vlastné fotky: vybraté %1, pridajte ďalšie")
+            dialog.setWindowTitle(QCoreApplication::translate("TVlastneFotky", "Vlastné fotky: vybraté %1, pridajte ďalšie")
                                       .arg(Obrazky(int(uz.size()))));
         dialog.setDirectory(PriecinokFotiek());
         if (okno::Otvor(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -139,7 +140,7 @@ QPixmap NahladNaStitok(const TSadaKariet& sada, const QLabel& nahlad)
 
 QString SpravaMaloFotiek(int pocet)
 {
-    return QStringLiteral("Vlastné karty potrebujú aspoň %1. Vybrali ste %2, vyberte ešte %3.")
+    return QCoreApplication::translate("TVlastneFotky", "Vlastné karty potrebujú aspoň %1. Vybrali ste %2, vyberte ešte %3.")
         .arg(Obrazky(vlastna::kNajmenejFotiek), Obrazky(pocet),
              Obrazky(vlastna::kNajmenejFotiek - pocet));
 }
@@ -148,14 +149,14 @@ QString SpravaHotovo(int pocet, const QStringList& vynechane)
 {
     QString plochy;
     if (pocet >= 18)
-        plochy = QStringLiteral("Iba vaše fotky budú na každej ploche: 5 × 4, 7 × 4 aj 9 × 4.");
+        plochy = QCoreApplication::translate("TVlastneFotky", "Iba vaše fotky budú na každej ploche: 5 × 4, 7 × 4 aj 9 × 4.");
     else if (pocet >= 14)
-        plochy = QStringLiteral("Iba vaše fotky budú na plochách 5 × 4 a 7 × 4; na ploche 9 × 4 "
+        plochy = QCoreApplication::translate("TVlastneFotky", "Iba vaše fotky budú na plochách 5 × 4 a 7 × 4; na ploche 9 × 4 "
                                 "doplnia karty pôvodné obrázky.");
     else
-        plochy = QStringLiteral("Iba vaše fotky budú na ploche 5 × 4; na plochách 7 × 4 a 9 × 4 "
+        plochy = QCoreApplication::translate("TVlastneFotky", "Iba vaše fotky budú na ploche 5 × 4; na plochách 7 × 4 a 9 × 4 "
                                 "doplnia karty pôvodné obrázky.");
-    const QString sprava = QStringLiteral("Vlastné karty z %1 sú hotové. %2 Použijú sa od najbližšej novej hry.")
+    const QString sprava = QCoreApplication::translate("TVlastneFotky", "Vlastné karty z %1 sú hotové. %2 Použijú sa od najbližšej novej hry.")
                                .arg(Obrazky(pocet), plochy);
     if (vynechane.isEmpty())
         return sprava;
@@ -163,10 +164,10 @@ QString SpravaHotovo(int pocet, const QStringList& vynechane)
     constexpr int kMenujeSa = 5;
     QStringList mena;
     for (const QString& f : vynechane.mid(0, kMenujeSa))
-        mena << QStringLiteral("„%1“").arg(rtl::Citat(QFileInfo(f).fileName()));
+        mena << QCoreApplication::translate("TVlastneFotky", "„%1“").arg(rtl::Citat(QFileInfo(f).fileName()));
     if (vynechane.size() > kMenujeSa)
-        mena << QStringLiteral("a %1 ďalších").arg(vynechane.size() - kMenujeSa);
-    return sprava + QStringLiteral(" Karty majú miesto najviac pre %1 fotiek, a tak sa vynechali tie, "
+        mena << QCoreApplication::translate("TVlastneFotky", "a %1 ďalších").arg(vynechane.size() - kMenujeSa);
+    return sprava + QCoreApplication::translate("TVlastneFotky", " Karty majú miesto najviac pre %1 fotiek, a tak sa vynechali tie, "
                                    "ktoré sú podľa mena posledné: %2.")
                         .arg(vlastna::kNajviacFotiek)
                         .arg(mena.join(QStringLiteral(", ")));
@@ -174,7 +175,7 @@ QString SpravaHotovo(int pocet, const QStringList& vynechane)
 
 QString OtazkaPovodne()
 {
-    return QStringLiteral("Vlastné karty z fotiek sa zmažú a na ich miesto sa vrátia pôvodné obrázky. "
+    return QCoreApplication::translate("TVlastneFotky", "Vlastné karty z fotiek sa zmažú a na ich miesto sa vrátia pôvodné obrázky. "
                           "Zmazať ich?");
 }
 
@@ -199,10 +200,10 @@ QMenu* TVlastneFotky::Ponuka(int sada, QPoint kde)
 {
     auto* ponuka = new QMenu(&okno_);
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
-    ponuka->addAction(QStringLiteral("Vlastné fotky…"), this,
+    ponuka->addAction(QCoreApplication::translate("TVlastneFotky", "Vlastné fotky…"), this,
                       [this, sada] { okno::Prikaz(this, [this, sada] { VlastneFotky(sada); }); });
     if (vlastna::JeVlastna(SadyKariet()[sada].Pas))
-        ponuka->addAction(QStringLiteral("Pôvodné obrázky"), this,
+        ponuka->addAction(QCoreApplication::translate("TVlastneFotky", "Pôvodné obrázky"), this,
                           [this, sada] { okno::Prikaz(this, [this, sada] { PovodneObrazky(sada); }); });
     if (doplnok_)
         doplnok_(*ponuka);
@@ -269,7 +270,25 @@ void TVlastneFotky::UkazSadu(int sada)
     const TSlotSady& slot = sloty_[size_t(sada)];
     const TSadaKariet& riadok = SadyKariet()[sada];
     slot.Nahlad->setPixmap(NahladNaStitok(riadok, *slot.Nahlad));
-    const QString meno = vlastna::JeVlastna(riadok.Pas) ? QStringLiteral("Vlastné fotky") : riadok.Meno;
+    PomenujSadu(sada);
+}
+
+void TVlastneFotky::PomenujSadu(int sada)
+{
+    const TSlotSady& slot = sloty_[size_t(sada)];
+    const TSadaKariet& riadok = SadyKariet()[sada];
+    const QString meno = vlastna::JeVlastna(riadok.Pas) ? QCoreApplication::translate("TVlastneFotky", "Vlastné fotky") : MenoSady(riadok.Pas);
     slot.Volba->setAccessibleName(meno);
     slot.Nahlad->setAccessibleName(meno);
+    for (QWidget* ovladac : {static_cast<QWidget*>(slot.Volba), static_cast<QWidget*>(slot.Nahlad)})
+        ovladac->setToolTip(RadaPonuky());
+}
+
+// The window's children hear of a new language with it.
+bool TVlastneFotky::event(QEvent* udalost)
+{
+    if (udalost->type() == QEvent::LanguageChange)
+        for (int sada = 0; sada < int(sloty_.size()); ++sada)
+            PomenujSadu(sada);
+    return QObject::event(udalost);
 }

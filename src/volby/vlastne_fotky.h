@@ -77,6 +77,8 @@ public:
 
 private:
     void UkazSadu(int sada);
+    void PomenujSadu(int sada);
+    bool event(QEvent* udalost) override;
     void Dokonci(int sada, QStringList vynechane, TNacitanieFotiek::TVysledok vysledok);
 
     QWidget& okno_;

@@ -4,6 +4,7 @@
 #include "ponuka.h"
 #include "vlastne_fotky.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
@@ -17,9 +18,9 @@ namespace {
 const std::array<std::pair<TCasNaTah, const char*>, 3>& PolozkyCasu()
 {
     static const std::array<std::pair<TCasNaTah, const char*>, 3> polozky{{
-        {TCasNaTah::PodlaUrovne, "Čas na ťah podľa obtiažnosti"},
-        {TCasNaTah::Dvojnasobny, "Dvojnásobný čas na ťah"},
-        {TCasNaTah::BezLimitu, "Bez časového limitu"},
+        {TCasNaTah::PodlaUrovne, QT_TRANSLATE_NOOP("TVolbyHraca", "Čas na ťah podľa obtiažnosti")},
+        {TCasNaTah::Dvojnasobny, QT_TRANSLATE_NOOP("TVolbyHraca", "Dvojnásobný čas na ťah")},
+        {TCasNaTah::BezLimitu, QT_TRANSLATE_NOOP("TVolbyHraca", "Bez časového limitu")},
     }};
     return polozky;
 }
@@ -27,9 +28,9 @@ const std::array<std::pair<TCasNaTah, const char*>, 3>& PolozkyCasu()
 const std::array<std::pair<TCasNaPozretie, const char*>, 3>& PolozkyPozretia()
 {
     static const std::array<std::pair<TCasNaPozretie, const char*>, 3> polozky{{
-        {TCasNaPozretie::PodlaUrovne, "Pozretie kariet: podľa obtiažnosti"},
-        {TCasNaPozretie::Dvojnasobny, "Pozretie kariet: dvojnásobne"},
-        {TCasNaPozretie::KymNeklikne, "Pozretie kariet: kým hráč neklikne"},
+        {TCasNaPozretie::PodlaUrovne, QT_TRANSLATE_NOOP("TVolbyHraca", "Pozretie kariet: podľa obtiažnosti")},
+        {TCasNaPozretie::Dvojnasobny, QT_TRANSLATE_NOOP("TVolbyHraca", "Pozretie kariet: dvojnásobne")},
+        {TCasNaPozretie::KymNeklikne, QT_TRANSLATE_NOOP("TVolbyHraca", "Pozretie kariet: kým hráč neklikne")},
     }};
     return polozky;
 }
@@ -37,34 +38,34 @@ const std::array<std::pair<TCasNaPozretie, const char*>, 3>& PolozkyPozretia()
 
 QString PopisSupera(bool pocitacSiPamata)
 {
-    return pocitacSiPamata ? QStringLiteral("Hra proti počítaču, ktorý si pamätá videné karty")
-                           : QStringLiteral("Hra proti počítaču, ktorý si karty nepamätá");
+    return pocitacSiPamata ? QCoreApplication::translate("TVolbyHraca", "Hra proti počítaču, ktorý si pamätá videné karty")
+                           : QCoreApplication::translate("TVolbyHraca", "Hra proti počítaču, ktorý si karty nepamätá");
 }
 
 QString PopisCasu(TCasNaTah cas)
 {
     switch (cas) {
-    case TCasNaTah::Dvojnasobny: return QStringLiteral("Čas na ťah: dvojnásobný");
-    case TCasNaTah::BezLimitu: return QStringLiteral("Čas na ťah: bez časového limitu");
+    case TCasNaTah::Dvojnasobny: return QCoreApplication::translate("TVolbyHraca", "Čas na ťah: dvojnásobný");
+    case TCasNaTah::BezLimitu: return QCoreApplication::translate("TVolbyHraca", "Čas na ťah: bez časového limitu");
     case TCasNaTah::PodlaUrovne: break;
     }
-    return QStringLiteral("Čas na ťah: podľa obtiažnosti");
+    return QCoreApplication::translate("TVolbyHraca", "Čas na ťah: podľa obtiažnosti");
 }
 
 QString PopisPozretia(TCasNaPozretie cas)
 {
     switch (cas) {
-    case TCasNaPozretie::Dvojnasobny: return QStringLiteral("Karty bez páru ostanú otočené dvojnásobne dlho");
+    case TCasNaPozretie::Dvojnasobny: return QCoreApplication::translate("TVolbyHraca", "Karty bez páru ostanú otočené dvojnásobne dlho");
     case TCasNaPozretie::KymNeklikne:
-        return QStringLiteral("Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves");
+        return QCoreApplication::translate("TVolbyHraca", "Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves");
     case TCasNaPozretie::PodlaUrovne: break;
     }
-    return QStringLiteral("Karty bez páru ostanú otočené podľa obtiažnosti");
+    return QCoreApplication::translate("TVolbyHraca", "Karty bez páru ostanú otočené podľa obtiažnosti");
 }
 
 QString PopisSlov()
 {
-    return QStringLiteral("Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno");
+    return QCoreApplication::translate("TVolbyHraca", "Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno");
 }
 
 // Made after the window's accessibility, whose slider description it extends, and after the
@@ -87,7 +88,7 @@ QMenu* TVolbyHraca::PonukaSupera(QPoint kde)
 {
     auto* ponuka = new QMenu(&okno_);
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* pamata = ponuka->addAction(QStringLiteral("Počítač si pamätá karty"));
+    QAction* pamata = ponuka->addAction(QCoreApplication::translate("TVolbyHraca", "Počítač si pamätá karty"));
     pamata->setCheckable(true);
     pamata->setChecked(pamata_);
     connect(pamata, &QAction::triggered, this, [this](bool zapnute) {
@@ -103,7 +104,7 @@ QMenu* TVolbyHraca::PonukaCasu(QPoint kde)
     ponuka->setAttribute(Qt::WA_DeleteOnClose);
     auto* skupina = new QActionGroup(ponuka);
     for (const auto& [cas, text] : PolozkyCasu()) {
-        QAction* polozka = ponuka->addAction(QString::fromUtf8(text));
+        QAction* polozka = ponuka->addAction(tr(text));
         polozka->setCheckable(true);
         polozka->setChecked(cas_ == cas);
         skupina->addAction(polozka);
@@ -113,7 +114,7 @@ QMenu* TVolbyHraca::PonukaCasu(QPoint kde)
     ponuka->addSeparator();
     auto* pozretie = new QActionGroup(ponuka);
     for (const auto& [cas, text] : PolozkyPozretia()) {
-        QAction* polozka = ponuka->addAction(QString::fromUtf8(text));
+        QAction* polozka = ponuka->addAction(tr(text));
         polozka->setCheckable(true);
         polozka->setChecked(pozretie_ == cas);
         pozretie->addAction(polozka);
@@ -127,7 +128,7 @@ QMenu* TVolbyHraca::PonukaCasu(QPoint kde)
 void TVolbyHraca::PridajSlova(QMenu& ponuka)
 {
     ponuka.addSeparator();
-    QAction* slova = ponuka.addAction(QStringLiteral("Obrázok a slovo"));
+    QAction* slova = ponuka.addAction(tr("Obrázok a slovo"));
     slova->setCheckable(true);
     slova->setChecked(slova_);
     connect(slova, &QAction::triggered, this, [this](bool zapnute) {
@@ -162,6 +163,20 @@ void TVolbyHraca::NastavSlova(bool zapnute)
     slova_ = zapnute;
     UlozObrazokASlovo(zapnute);
     Popis();
+}
+
+bool TVolbyHraca::event(QEvent* udalost)
+{
+    if (udalost->type() == QEvent::LanguageChange) {
+        // The window and the card sets' menus, made before this, have set their own texts anew.
+        popisPosuvnika_ = posuvnik_->accessibleDescription();
+        for (TSlot& s : sady_) {
+            s.Rada = s.Ovladac->toolTip();
+            s.Popis = s.Ovladac->accessibleDescription();
+        }
+        Popis();
+    }
+    return QObject::event(udalost);
 }
 
 void TVolbyHraca::Popis()

@@ -58,6 +58,10 @@ signals:
     // The player chose how long a missed pair stays face up; the window tells a reader.
     void PozretieZvolene(TCasNaPozretie cas);
 
+protected:
+    // A new language: the window has given the slider its description again, which this extends.
+    bool event(QEvent* udalost) override;
+
 private:
     void Popis();
 

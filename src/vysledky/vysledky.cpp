@@ -4,6 +4,7 @@
 #include "subor.h"
 #include "texty.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -285,9 +286,9 @@ QString TextRekordu(const vysledky::TRekord& rekord, const vysledky::THra& hra)
 {
     QStringList co;
     if (rekord.Cas)
-        co << QStringLiteral("najlepší čas %1 s").arg(hra.Sekundy);
+        co << QCoreApplication::translate("Vysledky", "najlepší čas %1 s").arg(hra.Sekundy);
     if (rekord.Tahy)
-        co << QStringLiteral("najmenej ťahov %1").arg(hra.Tahy1);
-    return QStringLiteral("Nový rekord, %1, %2: %3.")
-        .arg(MenoUrovne(hra.Uroven), MenoVelkosti(hra.Sirka), co.join(QStringLiteral(" a ")));
+        co << QCoreApplication::translate("Vysledky", "najmenej ťahov %1").arg(hra.Tahy1);
+    return QCoreApplication::translate("Vysledky", "Nový rekord, %1, %2: %3.")
+        .arg(MenoUrovne(hra.Uroven), MenoVelkosti(hra.Sirka), co.join(QCoreApplication::translate("Vysledky", " a ")));
 }

@@ -2,6 +2,7 @@
 
 #include "obrazok.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 QString MenoDvojnasobku(const QString& meno)
@@ -21,7 +22,7 @@ QImage Citaj(const QString& meno)
         return rtl::NacitajBmp(meno);
     QImage obrazok = rtl::NacitajVnutornyBmp(meno);
     if (obrazok.isNull())
-        throw rtl::EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(meno));
+        throw rtl::EFOpenError(QCoreApplication::translate("rtl", "Unable to open file \"%1\"").arg(meno));
     return obrazok;
 }
 

@@ -8,6 +8,7 @@
 
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@ const QString kMaximalne = QStringLiteral("okno/maximalne");
 constexpr int kNajvacsiRozmer = 16384;
 const QString kPozretie = QStringLiteral("cas/naPozretie");
 const QString kSlova = QStringLiteral("karty/obrazokASlovo");
+const QString kJazyk = QStringLiteral("jazyk/kod");
 
 // "pexeso" as the organisation and the application: ~/.config/pexeso/pexeso.conf, whatever the
 // program's own name (project1, which the boxes' titles need).
@@ -182,7 +184,7 @@ QString Povedz(const QString& chyba)
     THlasenie& h = Hlasenie();
     if (!h.Povedane && h.Komu) {
         h.Povedane = true;
-        h.Komu(QStringLiteral("Voľba platí, ale nedá sa uložiť: %1.").arg(chyba));
+        h.Komu(QCoreApplication::translate("Nastavenia", "Voľba platí, ale nedá sa uložiť: %1.").arg(chyba));
     }
     return chyba;
 }
@@ -238,6 +240,7 @@ TNastavenia NacitajNastavenia()
     const int pozretie = Hodnota(obsah, kPozretie).toInt(&cislo);
     n.CasNaPozretie = cislo ? PozretieZCisla(pozretie) : n.CasNaPozretie;
     n.ObrazokASlovo = Pravda(Hodnota(obsah, kSlova), n.ObrazokASlovo);
+    n.Jazyk = Hodnota(obsah, kJazyk);
     return n;
 }
 
@@ -266,6 +269,8 @@ QString UlozVelkostOkna(QSize velkost, bool maximalne)
     const QString text = velkost.isValid() ? QStringLiteral("%1x%2").arg(velkost.width()).arg(velkost.height()) : QString();
     const QString chyba = Uloz(kVelkost, text);
     return chyba.isEmpty() ? Uloz(kMaximalne, maximalne ? QStringLiteral("true") : QStringLiteral("false")) : chyba;
+}
+
 QString UlozCasNaPozretie(TCasNaPozretie cas)
 {
     return Uloz(kPozretie, QString::number(int(cas)));
@@ -274,4 +279,9 @@ QString UlozCasNaPozretie(TCasNaPozretie cas)
 QString UlozObrazokASlovo(bool zapnute)
 {
     return Uloz(kSlova, zapnute ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString UlozJazyk(const QString& jazyk)
+{
+    return Uloz(kJazyk, jazyk);
 }

@@ -29,6 +29,8 @@ struct TNastavenia {
     TCasNaPozretie CasNaPozretie = TCasNaPozretie::PodlaUrovne;
     // One card of each pair shows its face's name instead of the picture.
     bool ObrazokASlovo = false;
+    // The language the player chose ("cs"), or empty: Slovak, whatever the desktop's locale.
+    QString Jazyk;
 };
 
 TNastavenia NacitajNastavenia();
@@ -44,6 +46,7 @@ QString UlozZvacsenie(int percent);
 QString UlozVelkostOkna(QSize velkost, bool maximalne);
 QString UlozCasNaPozretie(TCasNaPozretie cas);
 QString UlozObrazokASlovo(bool zapnute);
+QString UlozJazyk(const QString& jazyk);
 // Who tells the player, once in a run, the first time a choice cannot be kept: "Voľba platí,
 // ale nedá sa uložiť: Access denied." Null tells no one.
 void NastavHlasenieNastaveni(std::function<void(const QString&)> hlasenie);

@@ -9,6 +9,7 @@
 #include "priecinok_hraca.h"
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QResource>
@@ -259,7 +260,7 @@ bool MaRiadiaciZnak(const QString& meno)
 
 [[noreturn]] void NedaSaOtvorit(const QString& meno)
 {
-    throw EFOpenError(QStringLiteral("Unable to open file \"%1\"").arg(Citat(meno)));
+    throw EFOpenError(QCoreApplication::translate("rtl", "Unable to open file \"%1\"").arg(Citat(meno)));
 }
 } // namespace
 

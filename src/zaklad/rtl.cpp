@@ -2,6 +2,7 @@
 
 #include "nahrada.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <cerrno>
@@ -32,24 +33,24 @@ QString SpravaSuboru(int chyba, bool zapis)
 {
     switch (chyba) {
     // Writing never needs the file itself to exist: only its folder can be missing.
-    case ENOENT: return zapis ? QStringLiteral("Path not found") : QStringLiteral("File not found");
+    case ENOENT: return zapis ? QCoreApplication::translate("rtl", "Path not found") : QCoreApplication::translate("rtl", "File not found");
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return QStringLiteral("Path not found");
+    case ELOOP: return QCoreApplication::translate("rtl", "Path not found");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case EEXIST:
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("Access denied");
+    case ETXTBSY: return QCoreApplication::translate("rtl", "Access denied");
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return QStringLiteral("Disk full");
+    case EFBIG: return QCoreApplication::translate("rtl", "Disk full");
     case EMFILE:
-    case ENFILE: return QStringLiteral("Too many open files");
-    case ENOMEM: return QStringLiteral("Out of memory");
-    default: return zapis ? QStringLiteral("Disk write error") : QStringLiteral("Disk read error");
+    case ENFILE: return QCoreApplication::translate("rtl", "Too many open files");
+    case ENOMEM: return QCoreApplication::translate("rtl", "Out of memory");
+    default: return zapis ? QCoreApplication::translate("rtl", "Disk write error") : QCoreApplication::translate("rtl", "Disk read error");
     }
 }
 
@@ -83,7 +84,7 @@ qint32 StrToInt(const QString& text)
     bool ok = false;
     const qint32 hodnota = cifry ? text.toInt(&ok, 10) : 0;
     if (!ok)
-        throw EConvertError(QStringLiteral("\"%1\" is an invalid integer").arg(Citat(text)));
+        throw EConvertError(QCoreApplication::translate("rtl", "\"%1\" is an invalid integer").arg(Citat(text)));
     return hodnota;
 }
 
@@ -95,7 +96,7 @@ bool StrToBool(const QString& text)
         return false;
     if (JeCislo(text))
         return text.toDouble() != 0.0;
-    throw EConvertError(QStringLiteral("\"%1\" is not a valid boolean.").arg(Citat(text)));
+    throw EConvertError(QCoreApplication::translate("rtl", "\"%1\" is not a valid boolean.").arg(Citat(text)));
 }
 
 QString BoolToStr(bool hodnota)

@@ -1,5 +1,6 @@
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,7 +70,7 @@ bool CitacRiadkov::Dopln()
     blok_.resize(qMax<qint64>(precitane, 0));
     pozicia_ = 0;
     if (precitane < 0)
-        throw rtl::EInOutError(QStringLiteral("Disk read error"));
+        throw rtl::EInOutError(QCoreApplication::translate("rtl", "Disk read error"));
     return precitane > 0;
 }
 
@@ -140,17 +141,17 @@ void OtvorNaCitanie(QFile& subor)
     if (fd < 0) {
         const int chyba = errno;
         if (chyba == ENOENT && PriecinokChyba(info))
-            throw rtl::EInOutError(QStringLiteral("Path not found"));
+            throw rtl::EInOutError(QCoreApplication::translate("rtl", "Path not found"));
         throw rtl::EInOutError(rtl::SpravaSuboru(chyba, false));
     }
     struct stat stav {};
     if (::fstat(fd, &stav) != 0 || !S_ISREG(stav.st_mode)) {
         ::close(fd);
-        throw rtl::EInOutError(QStringLiteral("Access denied"));
+        throw rtl::EInOutError(QCoreApplication::translate("rtl", "Access denied"));
     }
     if (!subor.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw rtl::EInOutError(QStringLiteral("Disk read error"));
+        throw rtl::EInOutError(QCoreApplication::translate("rtl", "Disk read error"));
     }
 }
 

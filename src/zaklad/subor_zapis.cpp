@@ -10,6 +10,7 @@
 // other's.
 #include "subor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -54,7 +55,7 @@ void OverCiel(const QString& meno)
     struct stat ciel {};
     const bool zly = ::stat(cesta.constData(), &ciel) == 0 && !S_ISREG(ciel.st_mode);
     if (zly || (S_ISLNK(odkaz.st_mode) && odkaz.st_uid != ::geteuid() && VerejnyLepkavy(meno)))
-        throw rtl::EInOutError(QStringLiteral("Access denied"));
+        throw rtl::EInOutError(QCoreApplication::translate("rtl", "Access denied"));
 }
 
 // The file a save to `meno` writes: the end of its chain of links, which need not exist yet.

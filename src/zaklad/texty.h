@@ -7,6 +7,3 @@
 QString MenoUrovne(qint32 uroven);
 // "9 × 4".
 QString MenoVelkosti(qint32 sirka);
-// A Slovak count with its noun: 1 takes the singular ("1 obrázok"), 2 to 4 the plural
-// ("3 obrázky"), 0 and 5 and more the genitive plural ("5 obrázkov").
-QString Pocet(qint64 n, const char* jeden, const char* dva, const char* pat);
