@@ -1,5 +1,6 @@
 // Ways into the window besides the mouse: Tab reaches the level slider and the board too, the
-// board takes the arrows and Space, and every control has a Slovak name for a screen reader.
+// board takes the arrows and Space, and every control has a name for a screen reader, in the
+// game's language.
 // Nothing here moves a control or changes what the window shows.
 #include "klavesnica.h"
 #include "pristupna_plocha.h"

@@ -11,11 +11,12 @@
 // Strip file name, in lower case -> the names of its faces, face 0 first.
 QHash<QString, QStringList> CitajMenaKariet(const QByteArray& obsah);
 
-// The name of face `k` of the card-set file `sorvik`: for a set of the player's own photos the
-// photo's name kept beside it, with `_` and `-` read as spaces; from the names kept beside the artwork when the file is one of
-// the game's own strips (told by its content, not its name); or else "karta 1" .. "karta 18".
-// Each call reads what lies on disk now. Every face's name a player hears or reads on a word
-// card comes from here.
+// The name of face `k` of the card-set file `sorvik`, in the game's language: for a set of the
+// player's own photos the photo's name kept beside it, with `_` and `-` read as spaces; from the
+// names kept beside the artwork (mena-kariet.txt, or the language's mena-kariet-cs.txt) when the
+// file is one of the game's own strips (told by its content, not its name); or else "karta 1" ..
+// "karta 18". Each call reads what lies on disk now. Every face's name a player hears or reads on
+// a word card comes from here.
 QString MenoTvare(const QString& sorvik, int k);
 // The names of faces 0 .. pocet - 1, read at once.
 QStringList MenaTvari(const QString& sorvik, int pocet);

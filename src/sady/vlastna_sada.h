@@ -35,7 +35,8 @@ constexpr int kNajmenejFotiek = 10;
 constexpr int kNajviacFotiek = 18; // the faces of a strip
 constexpr int kStrana = 100;
 
-// A failure of the making, with its Slovak message for the player; nothing has changed.
+// A failure of the making, with its message for the player in the game's language; nothing has
+// changed.
 class EChybaSady : public rtl::Exception {
     using Exception::Exception;
 };

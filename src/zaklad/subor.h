@@ -17,7 +17,7 @@ namespace subor {
 constexpr qsizetype kNajdlhsiRiadok = 1024;
 
 // A file the game could never have written, refused before anything changes; the message says
-// in Slovak what is wrong and on which line.
+// in the game's language what is wrong and on which line.
 class ENieJeHra : public rtl::Exception {
     using Exception::Exception;
 };
