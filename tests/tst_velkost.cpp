@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
+
+#include <cmath>
 #include <QtTest>
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void clicksKeysAndCellsMeetTheCard();
     void facesFromTheStripThatFits_data();
     void facesFromTheStripThatFits();
+    void frameStandsOutOnEveryFace_data();
+    void frameStandsOutOnEveryFace();
     void zoomIsKeptToldAndReset();
     void sizeIsKeptOnlyWhenChanged();
 };
@@ -243,6 +247,111 @@ void TestVelkost::facesFromTheStripThatFits()
     const QImage naObrazovke = okno.ui.Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Oblast(naObrazovke, QRect(0, 0, 9 * strana, 4 * strana)), Oblast(povrch, QRect(0, 0, 9 * strana, 4 * strana)));
     QCOMPARE(chyby_, QStringList());
+}
+
+void TestVelkost::frameStandsOutOnEveryFace_data()
+{
+    QTest::addColumn<QString>("sada");
+    QTest::addColumn<QSize>("velkost");
+    for (const char* sada : {"sorvik1.bmp", "sorvik2.bmp", "sorvik3.bmp"})
+        QTest::newRow(sada) << QString::fromLatin1(sada) << kVelkostOkna;
+    QTest::newRow("sorvik2.bmp at 1920 x 1080") << QStringLiteral("sorvik2.bmp") << QSize(1920, 1080);
+}
+
+namespace {
+// WCAG's contrast ratio of two colours.
+double Jas(QRgb c)
+{
+    const auto kanal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+}
+double Kontrast(QRgb a, QRgb b)
+{
+    const double ja = Jas(a), jb = Jas(b);
+    return (qMax(ja, jb) + 0.05) / (qMin(ja, jb) + 0.05);
+}
+} // namespace
+
+// The keyboard's frame on the game's own artwork: on the back and on every face of a set, at
+// least 3 pixels of it (times the board's scale) lie in the frame's two colours, and one of them
+// stands out at 3 : 1 or more from every pixel of the card next to its inner edge.
+void TestVelkost::frameStandsOutOnEveryFace()
+{
+    QFETCH(QString, sada);
+    QFETCH(QSize, velkost);
+    Priecinok priecinok;
+    for (const auto& [odkial, kam] : {std::pair{sada, QStringLiteral("sorvik1.bmp")},
+                                      std::pair{QStringLiteral("pozadie.bmp"), QStringLiteral("pozadie.bmp")}}) {
+        QFile::remove(kam);
+        QVERIFY(QFile::copy(QStringLiteral(PEXESO_OBRAZKY) + odkial, kam));
+    }
+    TForm1 okno;
+    QVERIFY(Ukaz(okno, 1));
+    okno.ui.RadioButton8->setChecked(true);
+    okno.Button1Click();
+    okno.resize(velkost);
+    QCoreApplication::processEvents();
+    TImage* obraz = okno.ui.Image4;
+    const qreal m = obraz->Mierka();
+    obraz->setFocus();
+    QTRY_VERIFY(obraz->hasFocus());
+    QCOMPARE(Ukaz(okno, 1), true);
+    const int sirkaRamu = 2 * qMax(4, qRound(4 * m)); // as the frame draws itself
+    const QRgb farby[] = {okno.palette().color(QPalette::Text).rgb(), okno.palette().color(QPalette::Base).rgb()};
+    double najmensi = 100;
+    QString kde;
+    for (bool lice : {false, true}) {
+        if (lice)
+            for (int y = 0; y < Vyska; ++y)
+                for (int x = 0; x < Plocha->Sirka; ++x)
+                    Plocha->OtocKartu(x, y);
+        QTest::keyClick(obraz, Qt::Key_Home);
+        for (int i = 0; i < Vyska; ++i)
+            QTest::keyClick(obraz, Qt::Key_Up);
+        for (int y = 0; y < Vyska; ++y) {
+            for (int x = 0; x < Plocha->Sirka; ++x) {
+                const QImage snimka = obraz->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage povrch = Oblast(obraz->Obrazok(), QRect(QPoint(0, 0), obraz->Obrazok().size()));
+                const QRect r = obraz->NaObrazovke(TPlocha::Obdlznik(x, y));
+                // inward from the middle of each edge, and all along each edge next to the frame
+                const QPoint dnu[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                const QPoint okraj[] = {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y()),
+                                        QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom())};
+                for (int s = 0; s < 4; ++s) {
+                    for (int d = 0; d < qCeil(3 * m); ++d) {
+                        const QRgb c = snimka.pixel(okraj[s] + d * dnu[s]);
+                        QVERIFY2(c == farby[0] || c == farby[1], qPrintable(QStringLiteral("%1,%2 edge %3 at %4").arg(x).arg(y).arg(s).arg(d)));
+                    }
+                    // the colours the frame shows across its width
+                    QList<QRgb> ram;
+                    for (int d = 0; d < sirkaRamu; ++d)
+                        if (!ram.contains(snimka.pixel(okraj[s] + d * dnu[s])))
+                            ram << snimka.pixel(okraj[s] + d * dnu[s]);
+                    const QPoint pozdlz(qAbs(dnu[s].y()), qAbs(dnu[s].x()));
+                    for (int t = sirkaRamu; t < r.width() - sirkaRamu; ++t) {
+                        const QPoint zaciatok = (s % 2 ? r.bottomRight() : r.topLeft()) + dnu[s] * sirkaRamu;
+                        const QPoint bod = zaciatok + pozdlz * (t - sirkaRamu) * (s % 2 ? -1 : 1);
+                        const QRgb vedla = povrch.pixel(bod);
+                        double k = 0;
+                        for (QRgb c : ram)
+                            k = qMax(k, Kontrast(c, vedla));
+                        if (k < najmensi) {
+                            najmensi = k;
+                            kde = lice ? QStringLiteral("face %1").arg(Karta(Miesto(x, y)).Oznacenie) : QStringLiteral("back");
+                        }
+                    }
+                }
+                QTest::keyClick(obraz, Qt::Key_Right);
+            }
+            QTest::keyClick(obraz, Qt::Key_Down);
+            QTest::keyClick(obraz, Qt::Key_Home);
+        }
+    }
+    qInfo("%s: lowest contrast of the frame next to a card %.2f : 1 (%s)", qPrintable(sada), najmensi, qPrintable(kde));
+    QVERIFY(najmensi >= 3);
 }
 
 // Two steps of Ctrl+plus give 150 %, told as a notice; the screen of 1920 x 1080 holds no more.
