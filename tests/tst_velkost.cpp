@@ -70,6 +70,7 @@ private slots:
     void boardFillsTheRoom();
     void clicksKeysAndCellsMeetTheCard_data();
     void clicksKeysAndCellsMeetTheCard();
+    void moveGoesOnThroughAResize();
     void facesFromTheStripThatFits_data();
     void facesFromTheStripThatFits();
     void frameStandsOutOnEveryFace_data();
@@ -203,6 +204,42 @@ void TestVelkost::clicksKeysAndCellsMeetTheCard()
             QCOMPARE(bunka->rect(), QRect(obraz->mapToGlobal(karta.topLeft()), karta.size()));
             QCOMPARE(tabulka->childAt(bunka->rect().center().x(), bunka->rect().center().y()), bunka);
         }
+    QCOMPARE(chyby_, QStringList());
+}
+
+// A move in progress goes on as it was while the window grows and zooms: the card stays face up
+// and drawn, the move's clock keeps running with its seconds, and the next click settles the move.
+void TestVelkost::moveGoesOnThroughAResize()
+{
+    Priecinok priecinok;
+    TForm1 okno;
+    QVERIFY(Ukaz(okno, 1));
+    okno.ui.RadioButton2->setChecked(true);
+    okno.ui.RadioButton8->setChecked(true);
+    okno.Button1Click();
+    const auto [a, b] = Nepar();
+    TImage* obraz = okno.ui.Image4;
+    const auto klikni = [&](Miesto m) {
+        const QPoint bod = obraz->NaObrazovke(TPlocha::Obdlznik(m.x(), m.y())).center();
+        QTest::mousePress(obraz, Qt::LeftButton, {}, bod);
+        QTest::mouseRelease(obraz, Qt::LeftButton, {}, bod);
+    };
+    klikni(a);
+    Sekundy = 3;
+    QVERIFY(okno.Timer1->Enabled());
+    okno.resize(1600, 900);
+    okno.Zvacsi();
+    QCoreApplication::processEvents();
+    QVERIFY(okno.Timer1->Enabled());
+    QCOMPARE(Sekundy, quint8(3));
+    QVERIFY(Karta(a).Otocene);
+    const int strana = qRound(obraz->Pomer() * 100);
+    QVERIFY(strana > 100);
+    QCOMPARE(Oblast(obraz->Obrazok(), QRect(a.x() * strana, a.y() * strana, strana, strana)),
+             Oblast(*Karta(a).Bmp, Karta(a).Bmp->rect()));
+    klikni(b);
+    QVERIFY(!Karta(a).Otocene);
+    QCOMPARE(pauzy_, QList<int>({1000}));
     QCOMPARE(chyby_, QStringList());
 }
 

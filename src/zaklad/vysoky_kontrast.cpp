@@ -12,10 +12,14 @@ constexpr int kCakanieMs = 2000;
 
 void ZistiVysokyKontrast(QObject* kontext, std::function<void(bool)> odpoved, const QString& prikaz)
 {
-    auto* proces = new QProcess(kontext);
+    // Not a child of `kontext`: a context that goes first ends the process rather than leaving
+    // Qt to complain of a process destroyed while running.
+    auto* proces = new QProcess;
+    const QPointer<QObject> ziv(kontext);
     auto hotovo = std::make_shared<bool>(false);
-    // The first of the answer, a failure or the time out ends it; the process goes with it.
-    const auto skonci = [proces, hotovo, odpoved = std::move(odpoved)](bool vysoky) {
+    // The first of the answer, a failure, the time out or the context's end ends it; the process
+    // goes with it.
+    const auto skonci = [proces, hotovo, ziv, odpoved = std::move(odpoved)](bool vysoky) {
         if (*hotovo)
             return;
         *hotovo = true;
@@ -25,8 +29,10 @@ void ZistiVysokyKontrast(QObject* kontext, std::function<void(bool)> odpoved, co
             proces->waitForFinished(100);
         }
         proces->deleteLater();
-        odpoved(vysoky);
+        if (ziv)
+            odpoved(vysoky);
     };
+    QObject::connect(kontext, &QObject::destroyed, proces, [skonci] { skonci(false); });
     QObject::connect(proces, &QProcess::finished, proces, [proces, skonci](int kod, QProcess::ExitStatus stav) {
         skonci(stav == QProcess::NormalExit && kod == 0 && proces->readAllStandardOutput().trimmed() == "true");
     });
