@@ -6,9 +6,11 @@
 #include "nastavenia.h"
 #include "pristupnost.h"
 #include "unit1.h"
+#include "vysoky_kontrast.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -68,10 +70,13 @@ private slots:
     void boardFillsTheRoom();
     void clicksKeysAndCellsMeetTheCard_data();
     void clicksKeysAndCellsMeetTheCard();
+    void moveGoesOnThroughAResize();
     void facesFromTheStripThatFits_data();
     void facesFromTheStripThatFits();
     void frameStandsOutOnEveryFace_data();
     void frameStandsOutOnEveryFace();
+    void highContrastFromTheDesktop_data();
+    void highContrastFromTheDesktop();
     void zoomIsKeptToldAndReset();
     void sizeIsKeptOnlyWhenChanged();
 };
@@ -199,6 +204,42 @@ void TestVelkost::clicksKeysAndCellsMeetTheCard()
             QCOMPARE(bunka->rect(), QRect(obraz->mapToGlobal(karta.topLeft()), karta.size()));
             QCOMPARE(tabulka->childAt(bunka->rect().center().x(), bunka->rect().center().y()), bunka);
         }
+    QCOMPARE(chyby_, QStringList());
+}
+
+// A move in progress goes on as it was while the window grows and zooms: the card stays face up
+// and drawn, the move's clock keeps running with its seconds, and the next click settles the move.
+void TestVelkost::moveGoesOnThroughAResize()
+{
+    Priecinok priecinok;
+    TForm1 okno;
+    QVERIFY(Ukaz(okno, 1));
+    okno.ui.RadioButton2->setChecked(true);
+    okno.ui.RadioButton8->setChecked(true);
+    okno.Button1Click();
+    const auto [a, b] = Nepar();
+    TImage* obraz = okno.ui.Image4;
+    const auto klikni = [&](Miesto m) {
+        const QPoint bod = obraz->NaObrazovke(TPlocha::Obdlznik(m.x(), m.y())).center();
+        QTest::mousePress(obraz, Qt::LeftButton, {}, bod);
+        QTest::mouseRelease(obraz, Qt::LeftButton, {}, bod);
+    };
+    klikni(a);
+    Sekundy = 3;
+    QVERIFY(okno.Timer1->Enabled());
+    okno.resize(1600, 900);
+    okno.Zvacsi();
+    QCoreApplication::processEvents();
+    QVERIFY(okno.Timer1->Enabled());
+    QCOMPARE(Sekundy, quint8(3));
+    QVERIFY(Karta(a).Otocene);
+    const int strana = qRound(obraz->Pomer() * 100);
+    QVERIFY(strana > 100);
+    QCOMPARE(Oblast(obraz->Obrazok(), QRect(a.x() * strana, a.y() * strana, strana, strana)),
+             Oblast(*Karta(a).Bmp, Karta(a).Bmp->rect()));
+    klikni(b);
+    QVERIFY(!Karta(a).Otocene);
+    QCOMPARE(pauzy_, QList<int>({1000}));
     QCOMPARE(chyby_, QStringList());
 }
 
@@ -352,6 +393,57 @@ void TestVelkost::frameStandsOutOnEveryFace()
     }
     qInfo("%s: lowest contrast of the frame next to a card %.2f : 1 (%s)", qPrintable(sada), najmensi, qPrintable(kde));
     QVERIFY(najmensi >= 3);
+}
+
+void TestVelkost::highContrastFromTheDesktop_data()
+{
+    QTest::addColumn<QString>("kluc"); // the desktop's setting, none when empty
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<bool>("vysoky");
+    QTest::newRow("asked for") << "high-contrast=true" << "gsettings" << true;
+    QTest::newRow("not asked for") << "high-contrast=false" << "gsettings" << false;
+    QTest::newRow("never set") << "" << "gsettings" << false;
+    QTest::newRow("no gsettings") << "high-contrast=true" << "./ziadny-gsettings" << false;
+    QTest::newRow("gsettings that hangs") << "high-contrast=true" << "./visi" << false;
+}
+
+// The real gsettings reads a key file of the desktop's settings in the test's home; a command
+// that is missing or never answers leaves the window's colours as they are, within the time.
+void TestVelkost::highContrastFromTheDesktop()
+{
+    QFETCH(QString, kluc);
+    QFETCH(QString, prikaz);
+    QFETCH(bool, vysoky);
+    Priecinok priecinok;
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    QVERIFY(QDir().mkpath(QString::fromLocal8Bit(config) + QStringLiteral("/glib-2.0/settings")));
+    const QString subor = QString::fromLocal8Bit(config) + QStringLiteral("/glib-2.0/settings/keyfile");
+    ZapisBajty(subor, kluc.isEmpty() ? QByteArray() : "[org/gnome/desktop/a11y/interface]\n" + kluc.toUtf8() + "\n");
+    ZapisBajty(QStringLiteral("visi"), "#!/bin/sh\nexec sleep 30\n");
+    QVERIFY(QFile::setPermissions(QStringLiteral("visi"), QFile::ReadOwner | QFile::ExeOwner));
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+    QObject kontext;
+    std::optional<bool> odpoved;
+    int odpovedi = 0;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    ZistiVysokyKontrast(&kontext, [&](bool v) { odpoved = v; ++odpovedi; }, prikaz);
+    QTRY_VERIFY_WITH_TIMEOUT(odpoved.has_value(), 5000);
+    QCOMPARE(*odpoved, vysoky);
+    QVERIFY(hodiny.elapsed() < 4000);
+    QTest::qWait(50);
+    QCOMPARE(odpovedi, 1);
+    qunsetenv("GSETTINGS_BACKEND");
+    QFile::remove(subor);
+
+    // the window itself: black on white once the desktop asks
+    if (vysoky) {
+        TForm1 okno;
+        okno.NastavVysokyKontrast();
+        QCOMPARE(okno.ui.Label8->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(okno.palette().color(QPalette::Window), QColor(Qt::white));
+        QApplication::setPalette(QPalette());
+    }
 }
 
 // Two steps of Ctrl+plus give 150 %, told as a notice; the screen of 1920 x 1080 holds no more.

@@ -11,6 +11,7 @@
 #include "vlastne_fotky.h"
 #include "volby_hraca.h"
 #include "vysledky_zapis.h"
+#include "vysoky_kontrast.h"
 #include "zvuky.h"
 
 #include <QFont>
@@ -135,7 +136,13 @@ void TForm1::NastavPismo()
 
 void TForm1::NastavVzhlad()
 {
-    PoPrvomSnimku(this, this, [this] { NastavIkonu(this); });
+    PoPrvomSnimku(this, this, [this] {
+        NastavIkonu(this);
+        ZistiVysokyKontrast(this, [this](bool vysoky) {
+            if (vysoky)
+                NastavVysokyKontrast();
+        });
+    });
     // The previews go through the game's own picture reader, as the card sets do.
     const std::vector<TSlotSady> sloty = SlotySad();
     for (size_t i = 0; i < sloty.size(); ++i)

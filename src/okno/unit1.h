@@ -124,6 +124,9 @@ public:
     void Zvacsi();
     void Zmensi();
     void PovodnaVelkost();
+    // Black on white for every control, box and dialog, with black edges and a black selection:
+    // the desktop asked for high contrast.
+    void NastavVysokyKontrast();
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;

@@ -6,6 +6,7 @@
 #include "unit1.h"
 #include "vlastne_fotky.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -215,4 +216,22 @@ void TForm1::closeEvent(QCloseEvent* udalost)
         velkostNaZaciatku_ = velkost;
         maximalneNaZaciatku_ = maximalne;
     }
+}
+
+void TForm1::NastavVysokyKontrast()
+{
+    QPalette paleta;
+    for (QPalette::ColorRole svetla : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+                                      QPalette::Light, QPalette::Midlight, QPalette::ToolTipBase, QPalette::BrightText,
+                                      QPalette::HighlightedText})
+        paleta.setColor(svetla, Qt::white);
+    for (QPalette::ColorRole tmava : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Mid,
+                                     QPalette::Dark, QPalette::Shadow, QPalette::ToolTipText, QPalette::Highlight})
+        paleta.setColor(tmava, Qt::black);
+    // Dimmed texts still at 7 : 1 on white.
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        paleta.setColor(QPalette::Disabled, text, QColor(0x59, 0x59, 0x59));
+    paleta.setColor(QPalette::PlaceholderText, QColor(0x59, 0x59, 0x59));
+    QApplication::setPalette(paleta);
+    setPalette(paleta);
 }
