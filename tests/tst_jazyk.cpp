@@ -7,6 +7,7 @@
 #include "sady_kariet.h"
 #include "udalosti.h"
 #include "unit1.h"
+#include "volby_hraca.h"
 #include "veta_stavu.h"
 
 #include <QtTest>
@@ -220,7 +221,8 @@ void TestJazyk::chosenOnTheMenuAtOnce()
     QCOMPARE(MenoKarty(*okno_->Udalosti, a.x(), a.y()), s.Karta.arg(Karta(a).Oznacenie + 1));
     // Texts extended by code are set again whole, not extended twice.
     QCOMPARE(okno_->ui.Button1->accessibleDescription().count(QStringLiteral("Ctrl+N")), 1);
-    QCOMPARE(okno_->ui.ScrollBar1->accessibleDescription().count(u'.'), 1);
+    QCOMPARE(okno_->ui.ScrollBar1->accessibleDescription().count(PopisCasu(TCasNaTah::PodlaUrovne)), 1);
+    QCOMPARE(okno_->ui.ScrollBar1->accessibleDescription().count(PopisPozretia(TCasNaPozretie::PodlaUrovne)), 1);
     QCOMPARE(okno_->ui.Label5->accessibleDescription(), okno_->ui.Label10->text());
     QCOMPARE(okno_->ui.RadioButton3->accessibleName(), MenoSady(SadyKariet()[0].Pas));
 

@@ -396,16 +396,18 @@ void TestVolby::twoGamesKeepEachOthersChoices()
 {
     Otvor();
     TForm1 druha;
-    const auto zvolPoslednu = [](TForm1& okno, QMenu* (TVolbyHraca::*otvor)(QPoint)) {
+    const auto zvol = [](TForm1& okno, QMenu* (TVolbyHraca::*otvor)(QPoint), const QString& polozka) {
         const QPointer<QMenu> ponuka = (okno.findChild<TVolbyHraca*>()->*otvor)(QPoint(10, 10));
         QVERIFY(ponuka);
-        ponuka->actions().constLast()->trigger();
+        for (QAction* a : ponuka->actions())
+            if (a->text() == polozka)
+                a->trigger();
         ponuka->close();
         QTRY_VERIFY(!ponuka);
     };
-    zvolPoslednu(druha, &TVolbyHraca::PonukaCasu);
+    zvol(druha, &TVolbyHraca::PonukaCasu, PolozkaCasu(TCasNaTah::BezLimitu));
     QTRY_COMPARE(NacitajNastavenia().CasNaTah, TCasNaTah::BezLimitu);
-    zvolPoslednu(*okno_, &TVolbyHraca::PonukaSupera);
+    zvol(*okno_, &TVolbyHraca::PonukaSupera, kPamata);
     QTRY_COMPARE(NacitajNastavenia().PocitacSiPamata, true);
     QCOMPARE(NacitajNastavenia().CasNaTah, TCasNaTah::BezLimitu);
 }
