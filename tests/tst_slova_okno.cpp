@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -26,6 +27,7 @@ private slots:
     void pauseOfEachPair();
     void untilAClickOrAKey_data();
     void untilAClickOrAKey();
+    void closingEndsTheWait();
     void wordGameFromTheNextNewGame();
     void computerPlaysAWordGame();
 
@@ -137,6 +139,30 @@ void TestSlovaOkna::untilAClickOrAKey()
     QVERIFY(!Karta(tretia).Otocene);
     QCOMPARE(Plocha->PocetOtocenych(), 0);
     QCOMPARE(chyby_, QStringList());
+}
+
+// Closing the window while a missed pair waits for a click ends the wait at once: the game never
+// hangs on a look nobody will end.
+void TestSlovaOkna::closingEndsTheWait()
+{
+    okno::NastavPauzu({});
+    auto& ui = okno_->ui;
+    Volby()->NastavPozretie(TCasNaPozretie::KymNeklikne);
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    const auto nepar = Nepar();
+    bool cakala = false;
+    QTimer::singleShot(0, this, [&] { Tah(nepar); });
+    QTimer::singleShot(300, okno_.get(), [&] {
+        cakala = okno::PauzaBezi();
+        okno_->close();
+    });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QApplication::exec();
+    QVERIFY(cakala);
+    QVERIFY2(hodiny.elapsed() < 900, "the wait outlived the window");
+    okno_.reset();
+    QVERIFY(!Plocha);
 }
 
 // "Obrázok a slovo" counts from the next "Nová hra": the game in play keeps its pictures. In a
