@@ -6,6 +6,7 @@
 #include "pauza.h"
 #include "pristupnost.h"
 #include "volby_hraca.h"
+#include "zvuky.h"
 
 #include <QtTest>
 
@@ -84,17 +85,18 @@ void TestSlovaOkna::pauseOfEachPair()
 
 void TestSlovaOkna::untilAClickOrAKey_data()
 {
-    QTest::addColumn<bool>("klaves");
-    QTest::newRow("a click on another card") << false;
-    QTest::newRow("a key") << true;
+    QTest::addColumn<int>("klaves"); // 0: a click
+    QTest::newRow("a click on another card") << 0;
+    QTest::newRow("a key") << int(Qt::Key_Space);
+    QTest::newRow("the key of a shortcut, M") << int(Qt::Key_M);
 }
 
 // The real wait: a missed pair stays face up, past any level's pause, while the move clock
 // stands; the first click or key, delivered as the window system delivers it, turns the cards
-// back, and does nothing else: the card clicked stays down.
+// back, and does nothing else: the card clicked stays down, the sounds stay on.
 void TestSlovaOkna::untilAClickOrAKey()
 {
-    QFETCH(bool, klaves);
+    QFETCH(int, klaves);
     okno::NastavPauzu({});
     auto& ui = okno_->ui;
     Volby()->NastavPozretie(TCasNaPozretie::KymNeklikne);
@@ -112,10 +114,11 @@ void TestSlovaOkna::untilAClickOrAKey()
         cakala = okno::PauzaBezi();
         QWindow* w = okno_->windowHandle();
         if (klaves) {
+            const QString text = klaves == Qt::Key_M ? QStringLiteral("m") : QStringLiteral(" ");
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                w, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                w, QEvent::KeyPress, klaves, Qt::NoModifier, text);
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                w, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                w, QEvent::KeyRelease, klaves, Qt::NoModifier, text);
             return;
         }
         const QPointF bod = ui.Image4->mapTo(okno_.get(), Stred(tretia));
@@ -138,6 +141,7 @@ void TestSlovaOkna::untilAClickOrAKey()
     QTest::qWait(100);
     QVERIFY(!Karta(tretia).Otocene);
     QCOMPARE(Plocha->PocetOtocenych(), 0);
+    QVERIFY(!okno_->findChild<TZvuky*>()->Vypnute());
     QCOMPARE(chyby_, QStringList());
 }
 
