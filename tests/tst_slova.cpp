@@ -243,10 +243,19 @@ void TestSlova::wordCardIsRandomPerDeal()
         QCOMPARE(id.size(), size_t(2));
 }
 
-// A change of the screen's ratio draws the word cards anew at it, as it cuts the faces anew.
+// A board dealt on a canvas of two device pixels to a pixel draws its word cards at it, and a
+// change of the screen's ratio draws them anew at the new one, as it cuts the faces anew.
 void TestSlova::wordsFollowTheRatio()
 {
     Priecinok priecinok;
+    QImage dvojty(NovyPodklad().size() * 2, QImage::Format_RGB32);
+    dvojty.setDevicePixelRatio(2);
+    TCanvas canvas2(dvojty);
+    const TPlocha ostra(5, &canvas2, 1000, 1, QStringLiteral("sorvik1.bmp"), true, TestovaciaKarta);
+    for (qint32 y = 0; y < Vyska; ++y)
+        for (qint32 x = 0; x < 5; ++x)
+            QCOMPARE(ostra.Karta(x, y).Bmp->size(), QSize(200, 200));
+
     QImage podklad = NovyPodklad();
     TCanvas canvas(podklad);
     TPlocha p(5, &canvas, 1000, 1, QStringLiteral("sorvik1.bmp"), true, TestovaciaKarta);

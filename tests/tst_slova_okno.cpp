@@ -6,9 +6,11 @@
 #include "pauza.h"
 #include "pristupnost.h"
 #include "volby_hraca.h"
+#include "zvuky.h"
 
 #include <QtTest>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -26,6 +28,7 @@ private slots:
     void pauseOfEachPair();
     void untilAClickOrAKey_data();
     void untilAClickOrAKey();
+    void closingEndsTheWait();
     void wordGameFromTheNextNewGame();
     void computerPlaysAWordGame();
 
@@ -82,17 +85,18 @@ void TestSlovaOkna::pauseOfEachPair()
 
 void TestSlovaOkna::untilAClickOrAKey_data()
 {
-    QTest::addColumn<bool>("klaves");
-    QTest::newRow("a click on another card") << false;
-    QTest::newRow("a key") << true;
+    QTest::addColumn<int>("klaves"); // 0: a click
+    QTest::newRow("a click on another card") << 0;
+    QTest::newRow("a key") << int(Qt::Key_Space);
+    QTest::newRow("the key of a shortcut, M") << int(Qt::Key_M);
 }
 
 // The real wait: a missed pair stays face up, past any level's pause, while the move clock
 // stands; the first click or key, delivered as the window system delivers it, turns the cards
-// back, and does nothing else: the card clicked stays down.
+// back, and does nothing else: the card clicked stays down, the sounds stay on.
 void TestSlovaOkna::untilAClickOrAKey()
 {
-    QFETCH(bool, klaves);
+    QFETCH(int, klaves);
     okno::NastavPauzu({});
     auto& ui = okno_->ui;
     Volby()->NastavPozretie(TCasNaPozretie::KymNeklikne);
@@ -110,10 +114,11 @@ void TestSlovaOkna::untilAClickOrAKey()
         cakala = okno::PauzaBezi();
         QWindow* w = okno_->windowHandle();
         if (klaves) {
+            const QString text = klaves == Qt::Key_M ? QStringLiteral("m") : QStringLiteral(" ");
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                w, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                w, QEvent::KeyPress, klaves, Qt::NoModifier, text);
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                w, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                w, QEvent::KeyRelease, klaves, Qt::NoModifier, text);
             return;
         }
         const QPointF bod = ui.Image4->mapTo(okno_.get(), Stred(tretia));
@@ -136,7 +141,32 @@ void TestSlovaOkna::untilAClickOrAKey()
     QTest::qWait(100);
     QVERIFY(!Karta(tretia).Otocene);
     QCOMPARE(Plocha->PocetOtocenych(), 0);
+    QVERIFY(!okno_->findChild<TZvuky*>()->Vypnute());
     QCOMPARE(chyby_, QStringList());
+}
+
+// Closing the window while a missed pair waits for a click ends the wait at once: the game never
+// hangs on a look nobody will end.
+void TestSlovaOkna::closingEndsTheWait()
+{
+    okno::NastavPauzu({});
+    auto& ui = okno_->ui;
+    Volby()->NastavPozretie(TCasNaPozretie::KymNeklikne);
+    NovaHra(ui.RadioButton2, 1, ui.RadioButton3, ui.RadioButton6);
+    const auto nepar = Nepar();
+    bool cakala = false;
+    QTimer::singleShot(0, this, [&] { Tah(nepar); });
+    QTimer::singleShot(300, okno_.get(), [&] {
+        cakala = okno::PauzaBezi();
+        okno_->close();
+    });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QApplication::exec();
+    QVERIFY(cakala);
+    QVERIFY2(hodiny.elapsed() < 900, "the wait outlived the window");
+    okno_.reset();
+    QVERIFY(!Plocha);
 }
 
 // "Obrázok a slovo" counts from the next "Nová hra": the game in play keeps its pictures. In a

@@ -16,8 +16,8 @@ TNahrada<void(int)> nahradnaPauza;
 int hlbkaPauzy = 0;
 
 // Ends the wait at the first click or key and keeps that one, and all other input meanwhile,
-// from every widget; a key held down that repeats counts once it is pressed anew. A window that
-// closes ends the wait too, so closing the game never hangs on it.
+// from every widget; a key held down that repeats counts once it is pressed anew. Closing the
+// window ends the wait as it ends every loop: the application quits.
 class TKymNeklikne : public QObject {
 public:
     explicit TKymNeklikne(QEventLoop& slucka) : slucka_(slucka) { QCoreApplication::instance()->installEventFilter(this); }
@@ -47,9 +47,6 @@ protected:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
             return true;
-        case QEvent::Close:
-            slucka_.quit();
-            return false;
         default:
             return false;
         }
