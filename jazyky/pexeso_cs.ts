@@ -310,6 +310,10 @@
         <source>Uloženie prebehlo úspešne</source>
         <translation>Uložení proběhlo úspěšně</translation>
     </message>
+    <message>
+        <source>Veľkosť %1 %</source>
+        <translation>Velikost %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>
@@ -344,6 +348,22 @@
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
         <translation>Soubor „%1“ nelze otevřít</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.</source>
+        <translation>na řádku %1 má být %2 znaků 0 a 1, jeden pro každou kartu.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 môžu byť len znaky 0 a 1.</source>
+        <translation>na řádku %1 smějí být jen znaky 0 a 1.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.</source>
+        <translation>na řádku %1 má karta %2 slovo %3krát, mít ho má právě jedna z dvojice.</translation>
+    </message>
+    <message>
+        <source>hra so slovami sa tu nedá ukázať.</source>
+        <translation>hru se slovy zde nelze zobrazit.</translation>
     </message>
 </context>
 <context>
@@ -394,10 +414,6 @@
     <message>
         <source>Pôvodné obrázky, ktoré doplnia vlastné karty, sa nedajú prečítať (%1). Karty sa nezmenili.</source>
         <translation>Původní obrázky, které doplní vlastní karty, nelze přečíst (%1). Karty se nezměnily.</translation>
-    </message>
-    <message>
-        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“ a „Pôvodné obrázky“.</source>
-        <translation>Pravé tlačítko myši (nebo Shift+F10) otevře nabídku: „Vlastní fotky…“ a „Původní obrázky“.</translation>
     </message>
     <message>
         <source>Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)</source>
@@ -459,6 +475,10 @@
         <source>Vlastné fotky</source>
         <translation>Vlastní fotky</translation>
     </message>
+    <message>
+        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, „Pôvodné obrázky“ a „Obrázok a slovo“.</source>
+        <translation>Pravé tlačítko myši (nebo Shift+F10) otevře nabídku: „Vlastní fotky…“, „Původní obrázky“ a „Obrázek a slovo“.</translation>
+    </message>
 </context>
 <context>
     <name>TVolbaJazyka</name>
@@ -504,6 +524,38 @@
     <message>
         <source>Počítač si pamätá karty</source>
         <translation>Počítač si pamatuje karty</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: podľa obtiažnosti</source>
+        <translation>Prohlédnutí karet: podle obtížnosti</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: dvojnásobne</source>
+        <translation>Prohlédnutí karet: dvojnásobně</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: kým hráč neklikne</source>
+        <translation>Prohlédnutí karet: dokud hráč neklikne</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené dvojnásobne dlho</source>
+        <translation>Karty bez páru zůstanou otočené dvakrát déle</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves</source>
+        <translation>Karty bez páru zůstanou otočené, dokud hráč neklikne nebo nestiskne klávesu</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené podľa obtiažnosti</source>
+        <translation>Karty bez páru zůstanou otočené podle obtížnosti</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno</source>
+        <translation>Obrázek a slovo je zapnuto: jedna karta z páru ukáže obrázek, druhá jeho název</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Obrázek a slovo</translation>
     </message>
 </context>
 <context>
@@ -688,6 +740,18 @@
         <source>Nechať</source>
         <translation>Nechat</translation>
     </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Obrázek a slovo</translation>
+    </message>
+    <message>
+        <source>Obrázky</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>Páry</source>
+        <translation>Páry</translation>
+    </message>
 </context>
 <context>
     <name>Texty</name>
@@ -725,6 +789,10 @@
     <message>
         <source>rubom hore</source>
         <translation>rubem nahoru</translation>
+    </message>
+    <message>
+        <source>nápis %1</source>
+        <translation>nápis %1</translation>
     </message>
 </context>
 <context>

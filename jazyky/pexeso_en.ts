@@ -308,6 +308,10 @@
         <source>Uloženie prebehlo úspešne</source>
         <translation>The game was saved</translation>
     </message>
+    <message>
+        <source>Veľkosť %1 %</source>
+        <translation>Size %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>
@@ -342,6 +346,22 @@
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
         <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.</source>
+        <translation>line %1 must hold %2 characters 0 and 1, one for each card.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 môžu byť len znaky 0 a 1.</source>
+        <translation>line %1 may hold only the characters 0 and 1.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.</source>
+        <translation>on line %1 the card %2 is a word %3 times; exactly one of the pair must be.</translation>
+    </message>
+    <message>
+        <source>hra so slovami sa tu nedá ukázať.</source>
+        <translation>a game with words cannot be shown here.</translation>
     </message>
 </context>
 <context>
@@ -391,10 +411,6 @@
     <message>
         <source>Pôvodné obrázky, ktoré doplnia vlastné karty, sa nedajú prečítať (%1). Karty sa nezmenili.</source>
         <translation>The original pictures that fill up own cards cannot be read (%1). The cards have not changed.</translation>
-    </message>
-    <message>
-        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“ a „Pôvodné obrázky“.</source>
-        <translation>The right mouse button (or Shift+F10) opens a menu: “Own photos…” and “Original pictures”.</translation>
     </message>
     <message>
         <source>Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)</source>
@@ -456,6 +472,10 @@
         <source>Vlastné fotky</source>
         <translation>Own photos</translation>
     </message>
+    <message>
+        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, „Pôvodné obrázky“ a „Obrázok a slovo“.</source>
+        <translation>The right mouse button (or Shift+F10) opens a menu: “Own photos…”, “Original pictures” and “Picture and word”.</translation>
+    </message>
 </context>
 <context>
     <name>TVolbaJazyka</name>
@@ -501,6 +521,38 @@
     <message>
         <source>Počítač si pamätá karty</source>
         <translation>The computer remembers cards</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: podľa obtiažnosti</source>
+        <translation>Time to look: by level</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: dvojnásobne</source>
+        <translation>Time to look: twice as long</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: kým hráč neklikne</source>
+        <translation>Time to look: until the player clicks</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené dvojnásobne dlho</source>
+        <translation>Unmatched cards stay face up twice as long</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves</source>
+        <translation>Unmatched cards stay face up until the player clicks or presses a key</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené podľa obtiažnosti</source>
+        <translation>Unmatched cards stay face up as long as the level sets</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno</source>
+        <translation>Picture and word is on: one card of a pair shows the picture, the other its name</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Picture and word</translation>
     </message>
 </context>
 <context>
@@ -685,6 +737,18 @@
         <source>Nechať</source>
         <translation>Keep</translation>
     </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Picture and word</translation>
+    </message>
+    <message>
+        <source>Obrázky</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Páry</source>
+        <translation>Pairs</translation>
+    </message>
 </context>
 <context>
     <name>Texty</name>
@@ -722,6 +786,10 @@
     <message>
         <source>rubom hore</source>
         <translation>face down</translation>
+    </message>
+    <message>
+        <source>nápis %1</source>
+        <translation>word %1</translation>
     </message>
 </context>
 <context>

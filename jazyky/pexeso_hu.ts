@@ -306,6 +306,10 @@
         <source>Uloženie prebehlo úspešne</source>
         <translation>A mentés sikerült</translation>
     </message>
+    <message>
+        <source>Veľkosť %1 %</source>
+        <translation>Méret: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>
@@ -340,6 +344,22 @@
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
         <translation>A(z) „%1” fájl nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.</source>
+        <translation>a(z) %1. sorban %2 darab 0 vagy 1 jelnek kell állnia, kártyánként egynek.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 môžu byť len znaky 0 a 1.</source>
+        <translation>a(z) %1. sorban csak 0 és 1 jel állhat.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.</source>
+        <translation>a(z) %1. sorban a(z) %2 kártya %3 alkalommal szó, a párból pontosan az egyik lehet az.</translation>
+    </message>
+    <message>
+        <source>hra so slovami sa tu nedá ukázať.</source>
+        <translation>szavas játék itt nem jeleníthető meg.</translation>
     </message>
 </context>
 <context>
@@ -388,10 +408,6 @@
     <message>
         <source>Pôvodné obrázky, ktoré doplnia vlastné karty, sa nedajú prečítať (%1). Karty sa nezmenili.</source>
         <translation>A saját kártyákat kiegészítő eredeti képek nem olvashatók (%1). A kártyák nem változtak.</translation>
-    </message>
-    <message>
-        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“ a „Pôvodné obrázky“.</source>
-        <translation>A jobb egérgomb (vagy a Shift+F10) menüt nyit: „Saját fotók…” és „Eredeti képek”.</translation>
     </message>
     <message>
         <source>Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)</source>
@@ -453,6 +469,10 @@
         <source>Vlastné fotky</source>
         <translation>Saját fotók</translation>
     </message>
+    <message>
+        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, „Pôvodné obrázky“ a „Obrázok a slovo“.</source>
+        <translation>A jobb egérgomb (vagy a Shift+F10) menüt nyit: „Saját fotók…”, „Eredeti képek” és „Kép és szó”.</translation>
+    </message>
 </context>
 <context>
     <name>TVolbaJazyka</name>
@@ -498,6 +518,38 @@
     <message>
         <source>Počítač si pamätá karty</source>
         <translation>A gép emlékszik a kártyákra</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: podľa obtiažnosti</source>
+        <translation>Kártyák megtekintése: a nehézség szerint</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: dvojnásobne</source>
+        <translation>Kártyák megtekintése: kétszer olyan hosszan</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: kým hráč neklikne</source>
+        <translation>Kártyák megtekintése: amíg a játékos nem kattint</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené dvojnásobne dlho</source>
+        <translation>A pár nélküli kártyák kétszer olyan sokáig maradnak felfordítva</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves</source>
+        <translation>A pár nélküli kártyák felfordítva maradnak, amíg a játékos nem kattint vagy nem nyom le egy billentyűt</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené podľa obtiažnosti</source>
+        <translation>A pár nélküli kártyák a nehézség szerint maradnak felfordítva</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno</source>
+        <translation>A Kép és szó be van kapcsolva: a pár egyik kártyája a képet, a másik a nevét mutatja</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Kép és szó</translation>
     </message>
 </context>
 <context>
@@ -682,6 +734,18 @@
         <source>Nechať</source>
         <translation>Megtartás</translation>
     </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Kép és szó</translation>
+    </message>
+    <message>
+        <source>Obrázky</source>
+        <translation>Képek</translation>
+    </message>
+    <message>
+        <source>Páry</source>
+        <translation>Párok</translation>
+    </message>
 </context>
 <context>
     <name>Texty</name>
@@ -719,6 +783,10 @@
     <message>
         <source>rubom hore</source>
         <translation>képpel lefelé</translation>
+    </message>
+    <message>
+        <source>nápis %1</source>
+        <translation>felirat: %1</translation>
     </message>
 </context>
 <context>

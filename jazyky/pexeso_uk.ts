@@ -310,6 +310,10 @@
         <source>Uloženie prebehlo úspešne</source>
         <translation>Збереження пройшло успішно</translation>
     </message>
+    <message>
+        <source>Veľkosť %1 %</source>
+        <translation>Розмір %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>
@@ -344,6 +348,22 @@
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
         <translation>Не вдається відкрити файл «%1»</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.</source>
+        <translation>у рядку %1 має бути %2 знаків 0 і 1, по одному для кожної картки.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 môžu byť len znaky 0 a 1.</source>
+        <translation>у рядку %1 можуть бути лише знаки 0 і 1.</translation>
+    </message>
+    <message>
+        <source>na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.</source>
+        <translation>у рядку %1 картка %2 має слово %3 раз(и), а мати його має рівно одна з пари.</translation>
+    </message>
+    <message>
+        <source>hra so slovami sa tu nedá ukázať.</source>
+        <translation>гру зі словами тут не можна показати.</translation>
     </message>
 </context>
 <context>
@@ -394,10 +414,6 @@
     <message>
         <source>Pôvodné obrázky, ktoré doplnia vlastné karty, sa nedajú prečítať (%1). Karty sa nezmenili.</source>
         <translation>Не вдається прочитати початкові зображення, що доповнюють власні картки (%1). Картки не змінено.</translation>
-    </message>
-    <message>
-        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“ a „Pôvodné obrázky“.</source>
-        <translation>Права кнопка миші (або Shift+F10) відкриває меню: «Власні фото…» і «Початкові зображення».</translation>
     </message>
     <message>
         <source>Obrázky (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.tif *.tiff)</source>
@@ -459,6 +475,10 @@
         <source>Vlastné fotky</source>
         <translation>Власні фото</translation>
     </message>
+    <message>
+        <source>Pravé tlačidlo myši (alebo Shift+F10) otvorí ponuku: „Vlastné fotky…“, „Pôvodné obrázky“ a „Obrázok a slovo“.</source>
+        <translation>Права кнопка миші (або Shift+F10) відкриває меню: «Власні фото…», «Початкові зображення» і «Зображення і слово».</translation>
+    </message>
 </context>
 <context>
     <name>TVolbaJazyka</name>
@@ -504,6 +524,38 @@
     <message>
         <source>Počítač si pamätá karty</source>
         <translation>Комп’ютер пам’ятає картки</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: podľa obtiažnosti</source>
+        <translation>Огляд карток: за складністю</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: dvojnásobne</source>
+        <translation>Огляд карток: удвічі довше</translation>
+    </message>
+    <message>
+        <source>Pozretie kariet: kým hráč neklikne</source>
+        <translation>Огляд карток: поки гравець не клацне</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené dvojnásobne dlho</source>
+        <translation>Картки без пари залишаються відкритими вдвічі довше</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené, kým hráč neklikne alebo nestlačí kláves</source>
+        <translation>Картки без пари залишаються відкритими, поки гравець не клацне або не натисне клавішу</translation>
+    </message>
+    <message>
+        <source>Karty bez páru ostanú otočené podľa obtiažnosti</source>
+        <translation>Картки без пари залишаються відкритими залежно від складності</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo je zapnuté: jedna karta z páru ukáže obrázok, druhá jeho meno</source>
+        <translation>Зображення і слово увімкнено: одна картка з пари показує зображення, друга — його назву</translation>
+    </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Зображення і слово</translation>
     </message>
 </context>
 <context>
@@ -688,6 +740,18 @@
         <source>Nechať</source>
         <translation>Залишити</translation>
     </message>
+    <message>
+        <source>Obrázok a slovo</source>
+        <translation>Зображення і слово</translation>
+    </message>
+    <message>
+        <source>Obrázky</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>Páry</source>
+        <translation>Пари</translation>
+    </message>
 </context>
 <context>
     <name>Texty</name>
@@ -725,6 +789,10 @@
     <message>
         <source>rubom hore</source>
         <translation>сорочкою догори</translation>
+    </message>
+    <message>
+        <source>nápis %1</source>
+        <translation>напис %1</translation>
     </message>
 </context>
 <context>

@@ -263,11 +263,17 @@ void TestSlova::wordsFollowTheRatio()
     dvojity.setDevicePixelRatio(2);
     canvas.Nahrad(std::move(dvojity));
     p.Prekresli();
+    // A picture face is cut anew when its card is turned; a word card is drawn anew at once.
+    int slova = 0;
     for (qint32 y = 0; y < Vyska; ++y)
         for (qint32 x = 0; x < 5; ++x) {
+            if (!p.Karta(x, y).Slovo)
+                continue;
+            ++slova;
             QCOMPARE(p.Karta(x, y).Bmp->devicePixelRatio(), 2.0);
             QCOMPARE(p.Karta(x, y).Bmp->size(), QSize(200, 200));
         }
+    QCOMPARE(slova, 10);
 }
 
 void TestSlova::savedAndLoaded_data()

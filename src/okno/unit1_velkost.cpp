@@ -149,7 +149,7 @@ void TForm1::ZmenZvacsenie(int percent)
         UlozZvacsenie(percent);
     }
     // Also at the last step, so that the player learns that it is the last.
-    const QString text = QStringLiteral("Veľkosť %1 %").arg(zvacsenie_);
+    const QString text = QCoreApplication::translate("TForm1", "Veľkosť %1 %").arg(zvacsenie_);
     oznam_->Oznam(text);
     QToolTip::showText(ui.Image4->mapToGlobal(QPoint(ui.Image4->width() / 2, 0)), text, ui.Image4, QRect(), 1500);
 }

@@ -143,20 +143,20 @@ struct Obsah {
 void NacitajSlova(const QString& riadok, int cislo, qint32 sirka)
 {
     if (riadok.size() != 4 * sirka)
-        Odmietni(QStringLiteral("na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.").arg(cislo).arg(4 * sirka));
+        Odmietni(QCoreApplication::translate("TPlocha", "na riadku %1 má byť %2 znakov 0 a 1, jeden pre každú kartu.").arg(cislo).arg(4 * sirka));
     std::vector<int> slov(size_t(2 * sirka));
     qsizetype i = 0;
     for (auto& rad : Pole)
         for (TZaznam& bunka : rad) {
             const QChar c = riadok[i++];
             if (c != u'0' && c != u'1')
-                Odmietni(QStringLiteral("na riadku %1 môžu byť len znaky 0 a 1.").arg(cislo));
+                Odmietni(QCoreApplication::translate("TPlocha", "na riadku %1 môžu byť len znaky 0 a 1.").arg(cislo));
             bunka.Slovo = c == u'1';
             slov[size_t(bunka.Oznacenie)] += bunka.Slovo ? 1 : 0;
         }
     for (size_t id = 0; id < slov.size(); ++id)
         if (slov[id] != 1)
-            Odmietni(QStringLiteral("na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.")
+            Odmietni(QCoreApplication::translate("TPlocha", "na riadku %1 má karta %2 slovo %3-krát, má ho mať práve jedna z dvojice.")
                          .arg(cislo).arg(id).arg(slov[id]));
 }
 
@@ -264,7 +264,7 @@ TLoad TPlocha::Load(const QString& Subor)
     novy.Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
     if (obsah.ObrazokASlovo) {
         if (!KartaSlova)
-            Odmietni(QStringLiteral("hra so slovami sa tu nedá ukázať."));
+            Odmietni(QCoreApplication::translate("TPlocha", "hra so slovami sa tu nedá ukázať."));
         novy.ObrazokASlovo = true;
         novy.Slova = NakresliSlova(novy.Sada, novy.Pas, obsah.Sirka, Canvas->Pomer());
     }
