@@ -44,7 +44,8 @@ class OrcaSlova(unittest.TestCase):
             for _ in range(30):
                 a, b, par = hrac.tah()
                 if par:
-                    pary.append(sorted((hrac.povedane[a], hrac.povedane[b])))
+                    # the picture first, the word second, whatever letter the name starts with
+                    pary.append(sorted((hrac.povedane[a], hrac.povedane[b]), key=lambda v: v.startswith(NAPIS)))
                 if len(pary) >= 2:
                     break
             self.assertGreaterEqual(len(pary), 2, hrac.povedane)
