@@ -1,5 +1,8 @@
 #include "fixtures_okno.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QtTest>
 
 void VynulujStav()
@@ -155,4 +158,12 @@ void TestOkna::Otoc(Miesto b)
     Klaves(Qt::Key_Down, b.y());
     Klaves(Qt::Key_Right, b.x());
     Klaves(Qt::Key_Space);
+}
+
+QScreen* Obrazovka(qreal pomer)
+{
+    for (QScreen* obrazovka : QGuiApplication::screens())
+        if (obrazovka->devicePixelRatio() == pomer)
+            return obrazovka;
+    return nullptr;
 }

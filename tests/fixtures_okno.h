@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QScreen;
+
 #include <memory>
 #include <utility>
 
@@ -78,3 +80,7 @@ private:
     Okno druhOkna_ = Okno::Ziadne;
     bool nahrady_ = true;
 };
+
+// The first screen of `pomer` device pixels to a pixel (a test's platform may offer several); null
+// when there is none.
+QScreen* Obrazovka(qreal pomer);

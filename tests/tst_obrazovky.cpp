@@ -14,14 +14,6 @@
 #include <QtTest>
 
 namespace {
-QScreen* Obrazovka(qreal pomer)
-{
-    for (QScreen* obrazovka : QGuiApplication::screens())
-        if (obrazovka->devicePixelRatio() == pomer)
-            return obrazovka;
-    return nullptr;
-}
-
 void Presun(TForm1& okno, QScreen* obrazovka)
 {
     okno.windowHandle()->setScreen(obrazovka);

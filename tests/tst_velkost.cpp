@@ -20,14 +20,6 @@
 #include <QtTest>
 
 namespace {
-QScreen* Obrazovka(qreal pomer)
-{
-    for (QScreen* obrazovka : QGuiApplication::screens())
-        if (obrazovka->devicePixelRatio() == pomer)
-            return obrazovka;
-    return nullptr;
-}
-
 // The window shown on the screen of `pomer`, at its stored place on that screen.
 bool Ukaz(QWidget& okno, qreal pomer)
 {

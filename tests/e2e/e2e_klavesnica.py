@@ -15,12 +15,7 @@ class Klavesnica(unittest.TestCase):
             s.prvok("slider", "Obtiažnosť: Ľahká")
 
             # options by keys: focus starts on "1 hráč vs. PC"
-            s.xdotool("windowfocus", "--sync", s.okno)
-            s.cakaj_fokus("radio button", "1 hráč vs. PC")
-            s.klaves("Right")                                 # "2 hráči"
-            s.klaves("Tab")                                   # the card sets
-            s.klaves("Tab")                                   # the slider
-            s.cakaj_fokus("slider", "Obtiažnosť: Ľahká")
+            s.na_posuvnik_dvoch_hracov()
             s.klaves("Right")
             s.cakaj_fokus("slider", "Obtiažnosť: Stredná")
             s.klaves("Tab")                                   # the board size

@@ -14,12 +14,7 @@ class Pozretie(unittest.TestCase):
     def test_kym_hrac_neklikne(self):
         with okno.Sedenie() as s:
             stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
-            s.xdotool("windowfocus", "--sync", s.okno)
-            s.cakaj_fokus("radio button", "1 hráč vs. PC")
-            s.klaves("Right")                                 # "2 hráči"
-            s.klaves("Tab")                                   # the card sets
-            s.klaves("Tab")                                   # the slider
-            s.cakaj_fokus("slider", "Obtiažnosť: Ľahká")
+            s.na_posuvnik_dvoch_hracov()
             s.klaves("shift+F10")
             ponuka = s.nove_okno()
             # Three times for a move, then (past the separator) three times to look.

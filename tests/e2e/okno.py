@@ -378,6 +378,16 @@ class Sedenie:
             return None
         return cakaj(hladaj, "the focus on %s %r" % (rola, meno), 10)
 
+    def na_posuvnik_dvoch_hracov(self):
+        """By keys from the window's first focus, on "1 hráč vs. PC": "2 hráči" chosen, then Tab
+        past the card sets to the level slider, at "Ľahká"."""
+        self.xdotool("windowfocus", "--sync", self.okno)
+        self.cakaj_fokus("radio button", "1 hráč vs. PC")
+        self.klaves("Right")                                 # "2 hráči"
+        self.klaves("Tab")                                   # the card sets
+        self.klaves("Tab")                                   # the slider
+        self.cakaj_fokus("slider", "Obtiažnosť: Ľahká")
+
     def klikni_prvok(self, rola, meno):
         x, y, w, h = self.prvok(rola, meno).queryComponent().getExtents(0)
         self.klikni(x + w // 2, y + h // 2)
