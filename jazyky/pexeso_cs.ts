@@ -314,6 +314,22 @@
         <source>Veľkosť %1 %</source>
         <translation>Velikost %1 %</translation>
     </message>
+    <message>
+        <source>Veľkosť okna</source>
+        <translation>Velikost okna</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Zvětšit</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Zmenšit</translation>
+    </message>
+    <message>
+        <source>Pôvodná veľkosť</source>
+        <translation>Původní velikost</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>

@@ -312,6 +312,22 @@
         <source>Veľkosť %1 %</source>
         <translation>Size %1 %</translation>
     </message>
+    <message>
+        <source>Veľkosť okna</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Pôvodná veľkosť</source>
+        <translation>Original size</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>

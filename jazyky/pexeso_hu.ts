@@ -310,6 +310,22 @@
         <source>Veľkosť %1 %</source>
         <translation>Méret: %1 %</translation>
     </message>
+    <message>
+        <source>Veľkosť okna</source>
+        <translation>Ablakméret</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Pôvodná veľkosť</source>
+        <translation>Eredeti méret</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>

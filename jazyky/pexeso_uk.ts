@@ -314,6 +314,22 @@
         <source>Veľkosť %1 %</source>
         <translation>Розмір %1 %</translation>
     </message>
+    <message>
+        <source>Veľkosť okna</source>
+        <translation>Розмір вікна</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Pôvodná veľkosť</source>
+        <translation>Початковий розмір</translation>
+    </message>
 </context>
 <context>
     <name>TPlocha</name>

@@ -129,7 +129,8 @@ void TestJazyk::ZvolJazyk(QWidget* ovladac, const QString& meno)
         if (m->isVisible())
             ponuka = m;
     QVERIFY(ponuka);
-    QCOMPARE(ponuka->actions().size(), 1);
+    // The language first, then the window's size (tst_velkost).
+    QCOMPARE(ponuka->actions().size(), 2);
     QMenu* jazyky = ponuka->actions().front()->menu();
     QVERIFY(jazyky);
     QStringList mena;

@@ -11,7 +11,10 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QElapsedTimer>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -49,6 +52,19 @@ QList<QPoint> BodyKarty(const TForm1& okno, Miesto b)
     return {r.topLeft() + QPoint(r.width() / 4, r.height() / 4), r.center(),
             r.bottomRight() - QPoint(r.width() / 4, r.height() / 4)};
 }
+
+// The items of "Veľkosť okna" on the context menu the Menu key opens on the right panel.
+QList<QAction*> PolozkyVelkosti(TForm1& okno)
+{
+    QContextMenuEvent udalost(QContextMenuEvent::Keyboard, QPoint(2, 2), okno.ui.Panel1->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(okno.ui.Panel1, &udalost);
+    for (QMenu* ponuka : okno.findChildren<QMenu*>())
+        if (ponuka->isVisible())
+            for (QAction* a : ponuka->actions())
+                if (a->menu() && a->text() == QStringLiteral("Veľkosť okna"))
+                    return a->menu()->actions();
+    return {};
+}
 } // namespace
 
 class TestVelkost : public TestOkna {
@@ -71,6 +87,8 @@ private slots:
     void highContrastFromTheDesktop();
     void zoomIsKeptToldAndReset();
     void sizeIsKeptOnlyWhenChanged();
+    void sizeMenuDoesWhatItsKeysDo_data();
+    void sizeMenuDoesWhatItsKeysDo();
 };
 
 void TestVelkost::cleanup()
@@ -501,12 +519,53 @@ void TestVelkost::sizeIsKeptOnlyWhenChanged()
         QVERIFY(Ukaz(okno, 1));
         okno.resize(1500, 850);
         QTRY_COMPARE(okno.size(), QSize(1500, 850));
+        // Kept before the close too, so that a game killed now opens at it.
+        QTRY_COMPARE_WITH_TIMEOUT(NacitajNastavenia().VelkostOkna, QSize(1500, 850), 10000);
         okno.close();
     }
     QCOMPARE(NacitajNastavenia().VelkostOkna, QSize(1500, 850));
     TForm1 okno;
     QCOMPARE(okno.size(), QSize(1500, 850));
     QCOMPARE(okno.Zvacsenie(), 100);
+    QCOMPARE(chyby_, QStringList());
+}
+
+// Each item of the menu does what its keys do, and shows them.
+void TestVelkost::sizeMenuDoesWhatItsKeysDo_data()
+{
+    QTest::addColumn<int>("polozka");
+    QTest::addColumn<int>("pred");
+    QTest::addColumn<int>("po");
+    QTest::newRow("Zväčšiť") << 0 << 100 << 125;
+    QTest::newRow("Zmenšiť") << 1 << 150 << 125;
+    QTest::newRow("Pôvodná veľkosť") << 2 << 150 << 100;
+}
+
+void TestVelkost::sizeMenuDoesWhatItsKeysDo()
+{
+    QFETCH(int, polozka);
+    QFETCH(int, pred);
+    QFETCH(int, po);
+    Priecinok priecinok;
+    TForm1 okno;
+    QVERIFY(Ukaz(okno, 1));
+    while (okno.Zvacsenie() < pred)
+        QTest::keyClick(&okno, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(okno.Zvacsenie(), pred);
+    const QList<QAction*> polozky = PolozkyVelkosti(okno);
+    QStringList mena;
+    for (const QAction* a : polozky)
+        mena << a->text();
+    QCOMPARE(mena, QStringList({"Zväčšiť\tCtrl++", "Zmenšiť\tCtrl+-", "Pôvodná veľkosť\tCtrl+0"}));
+    // The command runs once the menu, opened through the door, has closed.
+    QPointer<QMenu> ponuka = qobject_cast<QMenu*>(polozky[polozka]->parent()->parent());
+    QVERIFY(ponuka);
+    polozky[polozka]->trigger();
+    ponuka->close();
+    QTRY_COMPARE(okno.Zvacsenie(), po);
+    if (po == 100)
+        QCOMPARE(okno.size(), kVelkostOkna);
+    QCOMPARE(NacitajNastavenia().Zvacsenie, po);
     QCOMPARE(chyby_, QStringList());
 }
 

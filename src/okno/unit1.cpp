@@ -113,6 +113,9 @@ TForm1::TForm1(QWidget* rodic) : QWidget(rodic)
     ZapamatajRozmery();
     Chran([this] { FormCreate(); });
     ObnovVelkost(nastavenia);
+    ulozenieVelkosti_.setSingleShot(true);
+    ulozenieVelkosti_.setInterval(1000);
+    connect(&ulozenieVelkosti_, &QTimer::timeout, this, &TForm1::UlozVelkostAkZmenena);
 }
 
 TForm1::~TForm1()
@@ -240,6 +243,8 @@ void TForm1::resizeEvent(QResizeEvent* udalost)
 {
     QWidget::resizeEvent(udalost);
     VyrovnajPanely();
+    if (isVisible())
+        ulozenieVelkosti_.start();
 }
 
 void TForm1::FormCreate()

@@ -32,6 +32,7 @@
 #include "ui_unit1.h"
 #include "vlastne_fotky.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +55,7 @@ extern quint32 SekundyTahu; // the same seconds, not wrapping, for a longer time
 
 class TForm1;
 extern TForm1* Form1;
+class QMenu;
 class TOznam;
 class TPocitacSPamatou;
 class TVolbyHraca;
@@ -124,6 +126,8 @@ public:
     void Zvacsi();
     void Zmensi();
     void PovodnaVelkost();
+    // The same three and their keys as "Veľkosť okna" on the window's context menu.
+    void PonukaVelkosti(QMenu& ponuka);
     // Black on white for every control, box and dialog, with black edges and a black selection:
     // the desktop asked for high contrast.
     void NastavVysokyKontrast();
@@ -154,6 +158,7 @@ private:
     void NastavZvacsenie(int percent);
     void ZmenZvacsenie(int percent);
     void ObnovVelkost(const TNastavenia& nastavenia);
+    void UlozVelkostAkZmenena();
     void NastavNahlady();
     void ZmenaPomeru();
     void NastavPristupnost();
@@ -190,6 +195,9 @@ private:
     // The size the window was given at the start, kept again only when the player changed it.
     QSize velkostNaZaciatku_;
     bool maximalneNaZaciatku_ = false;
+    // A size is kept a moment after the player stops changing it, so that a game killed later
+    // still opens at it, and the file is not written on every step of a drag.
+    QTimer ulozenieVelkosti_;
 };
 
 // The name to give Save for the file chosen in the save dialog: without one ending ".txt" in

@@ -16,6 +16,7 @@ void TForm1::NastavVolbuJazyka()
     auto* volba = new TVolbaJazyka(*this, {ui.Panel1, ui.Label1, ui.Label5, ui.Label6, ui.Label7, ui.Label8,
                                            ui.Label9, ui.Label10, ui.Label11});
     connect(volba, &TVolbaJazyka::Zmeneny, this, [this] { OznamJazyka(); });
+    volba->NastavDoplnok([this](QMenu& ponuka) { PonukaVelkosti(ponuka); });
 }
 
 // The toolkit sends the change to the window first and then to its children, so the texts that

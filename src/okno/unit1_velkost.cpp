@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QScreen>
 #include <QToolTip>
 
@@ -204,10 +206,32 @@ void TForm1::ObnovVelkost(const TNastavenia& nastavenia)
     maximalneNaZaciatku_ = nastavenia.MaximalneOkno;
 }
 
-// The size is kept when the window closes, and only when the player changed it.
+void TForm1::PonukaVelkosti(QMenu& ponuka)
+{
+    QMenu* velkost = ponuka.addMenu(QCoreApplication::translate("TForm1", "Veľkosť okna"));
+    const auto polozka = [&](const char* text, QKeyCombination klavesy, void (TForm1::*co)()) {
+        // After a tab the menu shows the keys in its column of shortcuts; the keys themselves are
+        // the window's (unit1_skratky.cpp), so they work with the menu closed.
+        const QString meno = QCoreApplication::translate("TForm1", text) + u'\t'
+            + QKeySequence(klavesy).toString(QKeySequence::NativeText);
+        connect(velkost->addAction(meno), &QAction::triggered, this, [this, co] { Prikaz([this, co] { (this->*co)(); }); });
+    };
+    polozka(QT_TRANSLATE_NOOP("TForm1", "Zväčšiť"), Qt::CTRL | Qt::Key_Plus, &TForm1::Zvacsi);
+    polozka(QT_TRANSLATE_NOOP("TForm1", "Zmenšiť"), Qt::CTRL | Qt::Key_Minus, &TForm1::Zmensi);
+    polozka(QT_TRANSLATE_NOOP("TForm1", "Pôvodná veľkosť"), Qt::CTRL | Qt::Key_0, &TForm1::PovodnaVelkost);
+}
+
+// The size is kept a moment after it changed and when the window closes, and only when the
+// player changed it.
 void TForm1::closeEvent(QCloseEvent* udalost)
 {
     QWidget::closeEvent(udalost);
+    ulozenieVelkosti_.stop();
+    UlozVelkostAkZmenena();
+}
+
+void TForm1::UlozVelkostAkZmenena()
+{
     const bool maximalne = isMaximized();
     const QSize velkost = maximalne ? normalGeometry().size() : size();
     const bool ina = velkostNaZaciatku_.isValid() ? velkost != velkostNaZaciatku_ : velkost != VelkostPriZvacseni(zvacsenie_);

@@ -29,6 +29,8 @@ QMenu* TVolbaJazyka::Ponuka(QPoint kde)
         connect(polozka, &QAction::triggered, this,
                 [this, kod = jazyk.Kod] { okno::Prikaz(this, [this, kod] { Zvol(kod); }); });
     }
+    if (doplnok_)
+        doplnok_(*ponuka);
     okno::Otvor(*ponuka, kde);
     return ponuka;
 }

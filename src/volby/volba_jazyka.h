@@ -2,12 +2,14 @@
 // has no menu of its own (a button, an option, a caption), or the Menu key or Shift+F10 on it,
 // opens "Jazyk" with each language by its own name. This object owns the choice: it writes it
 // at once (nastavenia.h), switches the language (jazyk.h), and tells the window, which says so.
+// The window may add its own items to the same menu, after the language.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QMenu;
@@ -21,6 +23,8 @@ public:
 
     // Shown at `kde` on the screen; it goes when it closes.
     QMenu* Ponuka(QPoint kde);
+    // `doplnok` adds the window's own items to every menu from now on.
+    void NastavDoplnok(std::function<void(QMenu& ponuka)> doplnok) { doplnok_ = std::move(doplnok); }
     // The language `kod` from now on, kept for the next runs; nothing when it is the one spoken.
     void Zvol(const QString& kod);
 
@@ -30,4 +34,5 @@ signals:
 
 private:
     QWidget& okno_;
+    std::function<void(QMenu&)> doplnok_;
 };
