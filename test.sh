@@ -12,12 +12,12 @@ stav_stromu() { git status --porcelain --untracked-files=all 2>/dev/null || true
 # in the source tree, or in the folder ctest starts it in ($1/tests), fails the run: tests
 # write only into temporary folders of their own.
 testuj() {
-    local priecinok=$1
-    shift
+    local priecinok=$1 sucasne=$2
+    shift 2
     local znacka pred stopy
     znacka=$(mktemp)
     pred=$(stav_stromu)
-    ctest --test-dir "$priecinok" --output-on-failure -j2 "$@"
+    ctest --test-dir "$priecinok" --output-on-failure -j"$sucasne" "$@"
     stopy=$( (diff <(echo "$pred") <(stav_stromu) | sed -n 's/^> //p'
               find "$priecinok/tests" -maxdepth 1 -type f -newer "$znacka") || true)
     rm -f "$znacka"
@@ -39,7 +39,10 @@ setsid nice -n 19 cmake --build build-asan -j2 >build-asan/stavba.log 2>&1 &
 stavba_asan=$!
 trap 'kill -- "-$stavba_asan" 2>/dev/null || true' EXIT
 
-testuj build
+# Most of the normal build's tests wait for windows, timers and other programs rather than compute:
+# three at a time keep both processors busy. The few that time how soon the player hears
+# something run alone (RUN_SERIAL).
+testuj build 3
 
 if ! wait "$stavba_asan"; then
     cat build-asan/stavba.log >&2
@@ -47,4 +50,4 @@ if ! wait "$stavba_asan"; then
 fi
 # The photo decoder runs under an address-space limit of a few hundred MB, which the sanitizer's
 # shadow memory alone exceeds: the two tests that decode photos run in the normal build only.
-testuj build-asan -LE okno-x11 -E '^(tst_vlastna_sada|tst_vlastne_fotky)$'
+testuj build-asan 2 -LE okno-x11 -E '^(tst_vlastna_sada|tst_vlastne_fotky)$'
