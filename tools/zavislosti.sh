@@ -8,7 +8,8 @@ hra=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translat
      libpulse-dev pkg-config qt6-l10n-tools qt6-tools-dev)
 testy=(qt6-base-private-dev xvfb xauth x11-utils xdotool imagemagick dbus at-spi2-core python3-pyatspi
        desktop-file-utils appstream dpkg-dev file lintian python3-debian orca speech-dispatcher man-db
-       libx11-dev libxtst6 libxdamage1 pulseaudio pulseaudio-utils libglib2.0-bin gsettings-desktop-schemas)
+       libx11-dev libxtst6 libxdamage1 pulseaudio pulseaudio-utils libglib2.0-bin gsettings-desktop-schemas
+       openbox wmctrl)
 
 balicky=("${hra[@]}")
 [ "${1:-hra}" = testy ] && balicky+=("${testy[@]}")

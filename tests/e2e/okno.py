@@ -173,10 +173,12 @@ class Sedenie:
     the accessibility bus connects once, to the first session's bus."""
     _bolo = False
 
-    def __init__(self, program=None, priecinok=None, prostredie=None, obrazovka="1280x800x24"):
+    def __init__(self, program=None, priecinok=None, prostredie=None, obrazovka="1280x800x24",
+                 spravca_okien=False):
         """By default a copy of the built program with its pictures in a temporary folder;
         or else `program` (a path or a command list) started in `priecinok`, as an installed
-        game is, with `prostredie` added to its environment. `obrazovka` is the X screen."""
+        game is, with `prostredie` added to its environment. `obrazovka` is the X screen;
+        `spravca_okien` puts a window manager (Openbox) on it, as a desktop has."""
         assert not Sedenie._bolo, "one session per test process"
         Sedenie._bolo = True
         self.procesy = []
@@ -187,6 +189,7 @@ class Sedenie:
         self.env = None
         self.domov = os.path.join(self.docasny, "domov")
         self.obrazovka = obrazovka
+        self.spravca_okien = spravca_okien
         self.hra = None
         self.okno = None
         self._atspi = None
@@ -195,6 +198,8 @@ class Sedenie:
         try:
             self._spusti_x()
             self._spusti_zbernicu()
+            if self.spravca_okien:
+                self._spusti_spravcu_okien()
             self._spusti_hru()
         except BaseException:
             self.__exit__(None, None, None)
@@ -239,6 +244,14 @@ class Sedenie:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = cakaj_riadok(d.stdout, "the session bus")
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env)
         self._start(["/usr/libexec/at-spi2-registryd"], env=self.env)
+
+    def _spusti_spravcu_okien(self):
+        # Its own settings folder, so that no player's configuration changes what it does.
+        self._start(["openbox", "--sm-disable"],
+                    env=dict(self.env, XDG_CONFIG_HOME=os.path.join(self.docasny, "openbox")))
+        cakaj(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+            text=True, timeout=5).stdout, "the window manager")
 
     def _spusti_hru(self):
         if self.program is None:
