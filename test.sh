@@ -27,13 +27,17 @@ testuj() {
     fi
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEXESO_TESTY=ON >/dev/null
+# Line tables only (-g1): a failure's backtrace still names files and lines, and the compiler
+# spends a fifth less time than on full debugging information.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DPEXESO_TESTY=ON >/dev/null
 cmake --build build -j2
 
 # The sanitizer build takes minutes and needs no window: it is made at the lowest priority while
 # the normal build's tests run, which spend most of their time waiting for windows, timers and
 # other processes. Its output is shown only when it fails.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEXESO_SANITIZE=ON -DPEXESO_TESTY=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DPEXESO_SANITIZE=ON \
+    -DPEXESO_TESTY=ON >/dev/null
 # A session of its own, so that a failed run stops the compilers with it.
 setsid nice -n 19 cmake --build build-asan -j2 >build-asan/stavba.log 2>&1 &
 stavba_asan=$!
