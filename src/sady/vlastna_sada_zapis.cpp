@@ -9,15 +9,16 @@
 #include "subor.h"
 
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include <dirent.h>
@@ -66,15 +67,45 @@ QString Priecinok()
     return priecinok;
 }
 
-// The whole picture as a 24-bit BMP; an encoder that fails (out of memory) is a failed writing.
+// The whole picture as a 24-bit BMP: the 14 bytes of the file header, the 40 of the info
+// header, then the rows from the bottom, blue, green, red, each padded to 4 bytes. Written here
+// into one buffer of its exact size, row by row from the 32-bit pixels: the six-fold strip is
+// 19 MB, and an encoder's copies of it would cost as much again. Memory that runs out is a
+// failed writing.
 QByteArray Bmp24(const QImage& obrazok, const QString& priecinok)
 {
-    QByteArray bajty;
-    QBuffer buffer(&bajty);
-    buffer.open(QIODevice::WriteOnly);
-    const QImage rgb = obrazok.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull() || !rgb.save(&buffer, "BMP") || bajty.size() < 54 + 3 * rgb.width() * rgb.height())
+    const QImage rgb = obrazok.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
         Chyba(priecinok, ENOMEM);
+    const int sirka = rgb.width(), vyska = rgb.height();
+    const qsizetype riadok = (qsizetype(sirka) * 3 + 3) / 4 * 4;
+    constexpr int kHlavicka = 14 + 40;
+    QByteArray bajty;
+    try {
+        bajty = QByteArray(kHlavicka + riadok * vyska, '\0');
+    } catch (const std::bad_alloc&) {
+        Chyba(priecinok, ENOMEM);
+    }
+    auto* d = reinterpret_cast<uchar*>(bajty.data());
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bajty.size()), d + 2);
+    qToLittleEndian<quint32>(kHlavicka, d + 10);
+    qToLittleEndian<quint32>(40, d + 14);
+    qToLittleEndian<qint32>(sirka, d + 18);
+    qToLittleEndian<qint32>(vyska, d + 22);
+    qToLittleEndian<quint16>(1, d + 26);
+    qToLittleEndian<quint16>(24, d + 28);
+    qToLittleEndian<quint32>(quint32(riadok * vyska), d + 34);
+    for (int y = 0; y < vyska; ++y) {
+        const auto* z = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* k = d + kHlavicka + riadok * (vyska - 1 - y);
+        for (int x = 0; x < sirka; ++x, k += 3) {
+            k[0] = uchar(qBlue(z[x]));
+            k[1] = uchar(qGreen(z[x]));
+            k[2] = uchar(qRed(z[x]));
+        }
+    }
     return bajty;
 }
 
@@ -135,16 +166,17 @@ QString Kmen(const QString& meno)
 
 // The names of one set of a slot.
 struct SuborySady {
-    QString Pas, Pas2x, Mena, Nahlad, Nahlad2x;
-    QStringList Vsetky() const { return {Pas, Pas2x, Mena, Nahlad, Nahlad2x}; }
+    QString Pas, Pas2x, Pas6x, Mena, Nahlad, Nahlad2x;
+    QStringList Vsetky() const { return {Pas, Pas2x, Pas6x, Mena, Nahlad, Nahlad2x}; }
 };
 
 SuborySady Subory(const QString& pas, const QString& nahlad, const QString& znacka)
 {
     const QString p = Kmen(pas) + u'-' + znacka;
     const QString n = Kmen(nahlad) + u'-' + znacka;
-    return {p + QStringLiteral(".bmp"), p + QStringLiteral("@2x.bmp"), p + QStringLiteral(".txt"),
-            n + QStringLiteral(".bmp"), n + QStringLiteral("@2x.bmp")};
+    return {p + QStringLiteral(".bmp"), MenoDvojnasobku(p + QStringLiteral(".bmp")),
+            MenoNasobku(p + QStringLiteral(".bmp"), kSestnasobok), p + QStringLiteral(".txt"),
+            n + QStringLiteral(".bmp"), MenoDvojnasobku(n + QStringLiteral(".bmp"))};
 }
 
 QString NovaZnacka()
@@ -223,6 +255,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
         Chyba(priecinok, QFileInfo(priecinok).exists() ? ENOTDIR : EACCES);
     const QByteArray pasBmp = Bmp24(obsah.Pas, priecinok);
     const QByteArray pas2xBmp = Bmp24(obsah.Pas2x, priecinok);
+    const QByteArray pas6xBmp = Bmp24(obsah.Pas6x, priecinok);
     const QByteArray nahladBmp = Bmp24(obsah.Nahlad, priecinok);
     const QByteArray nahlad2xBmp = Bmp24(obsah.Nahlad2x, priecinok);
     const Zamok zamok(priecinok, zrusene);
@@ -241,7 +274,8 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
     try {
         Krok(2);
         int krok = 3;
-        for (const auto& [meno, bajty] : {std::pair(s.Pas2x, pas2xBmp), std::pair(s.Nahlad, nahladBmp),
+        for (const auto& [meno, bajty] : {std::pair(s.Pas2x, pas2xBmp), std::pair(s.Pas6x, pas6xBmp),
+                                          std::pair(s.Nahlad, nahladBmp),
                                           std::pair(s.Nahlad2x, nahlad2xBmp),
                                           std::pair(s.Mena, (obsah.Mena.join(u'\n') + u'\n').toUtf8())}) {
             if (!ZapisNovy(priecinok, meno, bajty))
@@ -260,7 +294,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
         Uprac(priecinok, pas, nahlad, {stara});
         throw;
     }
-    Krok(7);
+    Krok(8);
     // The set replaced stays until the next writing: a game dealt from it and saved after this
     // still loads.
     Uprac(priecinok, pas, nahlad, {znacka, stara});
