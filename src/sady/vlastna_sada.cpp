@@ -241,7 +241,7 @@ TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const Q
                                 .scaled(kNajvacsiTvar, kNajvacsiTvar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     sada.Pas = Pas(male, standard, kStrana);
     sada.Pas2x = Pas(velke, standardVelky, 2 * kStrana);
-    sada.Pas6x = Pas(najvacsie, QImage(), kNajvacsiTvar);
+    sada.Tvare6x = std::move(najvacsie);
     sada.Nahlad = Mozaika(male, kStrana);
     sada.Nahlad2x = Mozaika(velke, 2 * kStrana);
     for (int k = sada.Mena.size(); k < kNajviacFotiek; ++k)

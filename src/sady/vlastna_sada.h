@@ -88,7 +88,9 @@ QImage StredovyStvorec(const QImage& obrazok, int strana);
 struct TSada {
     QImage Pas;       // 1800 x 100
     QImage Pas2x;     // 3600 x 200
-    QImage Pas6x;     // 10800 x 600
+    // The six-fold strip's faces, 600 x 600 each, k of them for face k: a strip of 26 MB is
+    // never composed, only its file's bytes.
+    std::vector<QImage> Tvare6x;
     QImage Nahlad;    // 100 x 100
     QImage Nahlad2x;  // 200 x 200
     QStringList Mena; // 18

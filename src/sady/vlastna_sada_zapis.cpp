@@ -67,22 +67,19 @@ QString Priecinok()
     return priecinok;
 }
 
-// The whole picture as a 24-bit BMP: the 14 bytes of the file header, the 40 of the info
-// header, then the rows from the bottom, blue, green, red, each padded to 4 bytes. Written here
-// into one buffer of its exact size, row by row from the 32-bit pixels: the six-fold strip is
-// 19 MB, and an encoder's copies of it would cost as much again. Memory that runs out is a
-// failed writing.
-QByteArray Bmp24(const QImage& obrazok, const QString& priecinok)
+// A 24-bit BMP of `sirka` x `vyska`: the 14 bytes of the file header, the 40 of the info
+// header, then the rows from the bottom, blue, green, red, each padded to 4 bytes, black where
+// `riadok(y, kam)` writes nothing of row y (from the top). Made in one buffer of its exact size:
+// the six-fold strip is 19 MB, and an encoder's copies of it would cost as much again. Memory
+// that runs out is a failed writing.
+template <class Riadok>
+QByteArray Bmp24(int sirka, int vyska, const QString& priecinok, Riadok&& riadok)
 {
-    const QImage rgb = obrazok.convertToFormat(QImage::Format_RGB32);
-    if (rgb.isNull())
-        Chyba(priecinok, ENOMEM);
-    const int sirka = rgb.width(), vyska = rgb.height();
-    const qsizetype riadok = (qsizetype(sirka) * 3 + 3) / 4 * 4;
+    const qsizetype dlzkaRiadku = (qsizetype(sirka) * 3 + 3) / 4 * 4;
     constexpr int kHlavicka = 14 + 40;
     QByteArray bajty;
     try {
-        bajty = QByteArray(kHlavicka + riadok * vyska, '\0');
+        bajty = QByteArray(kHlavicka + dlzkaRiadku * vyska, '\0');
     } catch (const std::bad_alloc&) {
         Chyba(priecinok, ENOMEM);
     }
@@ -96,17 +93,44 @@ QByteArray Bmp24(const QImage& obrazok, const QString& priecinok)
     qToLittleEndian<qint32>(vyska, d + 22);
     qToLittleEndian<quint16>(1, d + 26);
     qToLittleEndian<quint16>(24, d + 28);
-    qToLittleEndian<quint32>(quint32(riadok * vyska), d + 34);
-    for (int y = 0; y < vyska; ++y) {
-        const auto* z = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* k = d + kHlavicka + riadok * (vyska - 1 - y);
-        for (int x = 0; x < sirka; ++x, k += 3) {
-            k[0] = uchar(qBlue(z[x]));
-            k[1] = uchar(qGreen(z[x]));
-            k[2] = uchar(qRed(z[x]));
-        }
-    }
+    qToLittleEndian<quint32>(quint32(dlzkaRiadku * vyska), d + 34);
+    for (int y = 0; y < vyska; ++y)
+        riadok(y, d + kHlavicka + dlzkaRiadku * (vyska - 1 - y));
     return bajty;
+}
+
+void NaBgr(const uchar* riadok, int sirka, uchar* kam)
+{
+    const auto* z = reinterpret_cast<const QRgb*>(riadok);
+    for (int x = 0; x < sirka; ++x, kam += 3) {
+        kam[0] = uchar(qBlue(z[x]));
+        kam[1] = uchar(qGreen(z[x]));
+        kam[2] = uchar(qRed(z[x]));
+    }
+}
+
+// The whole picture.
+QByteArray Bmp24(const QImage& obrazok, const QString& priecinok)
+{
+    const QImage rgb = obrazok.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
+        Chyba(priecinok, ENOMEM);
+    return Bmp24(rgb.width(), rgb.height(), priecinok,
+                 [&](int y, uchar* kam) { NaBgr(rgb.constScanLine(y), rgb.width(), kam); });
+}
+
+// A strip of 18 faces of `strana`, face k at x = k * strana; a face missing is black.
+QByteArray Bmp24(const std::vector<QImage>& tvare, int strana, const QString& priecinok)
+{
+    std::vector<QImage> rgb;
+    for (size_t k = 0; k < tvare.size() && k < size_t(kNajviacFotiek); ++k)
+        rgb.push_back(tvare[k].size() == QSize(strana, strana) ? tvare[k].convertToFormat(QImage::Format_RGB32)
+                                                               : QImage());
+    return Bmp24(kNajviacFotiek * strana, strana, priecinok, [&](int y, uchar* kam) {
+        for (size_t k = 0; k < rgb.size(); ++k)
+            if (!rgb[k].isNull())
+                NaBgr(rgb[k].constScanLine(y), strana, kam + 3 * strana * qsizetype(k));
+    });
 }
 
 using subor::Deskriptor;
@@ -255,7 +279,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
         Chyba(priecinok, QFileInfo(priecinok).exists() ? ENOTDIR : EACCES);
     const QByteArray pasBmp = Bmp24(obsah.Pas, priecinok);
     const QByteArray pas2xBmp = Bmp24(obsah.Pas2x, priecinok);
-    const QByteArray pas6xBmp = Bmp24(obsah.Pas6x, priecinok);
+    const QByteArray pas6xBmp = Bmp24(obsah.Tvare6x, kNajvacsiTvar, priecinok);
     const QByteArray nahladBmp = Bmp24(obsah.Nahlad, priecinok);
     const QByteArray nahlad2xBmp = Bmp24(obsah.Nahlad2x, priecinok);
     const Zamok zamok(priecinok, zrusene);
