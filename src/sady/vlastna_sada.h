@@ -5,9 +5,9 @@
 // gets a new mark of 8 lower-case letters and digits, here "k3x9q2ab", in all its names:
 //   sorvik1-k3x9q2ab.bmp     the strip: 18 faces of 100 x 100 side by side, 24-bit BMP
 //   sorvik1-k3x9q2ab@2x.bmp  its double-size partner, 3600 x 200
-//   sorvik1-k3x9q2ab@6x.bmp  its six-fold partner, 10800 x 600, for cards of more than 200
-//                            device pixels (a zoom of 300 % on a screen of ratio 2); sets
-//                            written before it existed have none and are drawn from the others
+//   sorvik1-k3x9q2ab@6x.bmp  its six-fold partner, 10800 x 600, drawn on cards of more than
+//                            200 device pixels: sharp up to 600 (a zoom of 300 % at ratio 2);
+//                            sets written before it existed have none and use the others
 //   sorvik1-k3x9q2ab.txt     the faces' names for a screen reader: UTF-8, one a line, face 0 first
 //   nahlad1-k3x9q2ab.bmp     the slot's preview, 100 x 100, and nahlad1-k3x9q2ab@2x.bmp, 200 x 200
 //   sorvik1.sada             the slot's choice: the strip's name and a line end
