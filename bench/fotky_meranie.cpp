@@ -157,9 +157,11 @@ std::vector<std::optional<vlastna::TFotka>> VoVlaknach(const QStringList& poradi
             const vlastna::TDekodovana d = vlastna::DekodujFotku(fd);
             ::close(fd);
             if (d.Stav == vlastna::TStavFotky::Precitana)
-                precitane[size_t(k)] = vlastna::TFotka{d.Velke.scaled(vlastna::kStrana, vlastna::kStrana,
-                                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                                                       d.Velke, QFileInfo(poradie[k]).completeBaseName()};
+                precitane[size_t(k)] = vlastna::TFotka{
+                    d.Tvar.scaled(vlastna::kStrana, vlastna::kStrana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                    d.Tvar.scaled(2 * vlastna::kStrana, 2 * vlastna::kStrana, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation),
+                    d.Tvar, QFileInfo(poradie[k]).completeBaseName()};
         });
     fond.waitForDone();
     return precitane;

@@ -109,8 +109,8 @@ void TestObrazok::unreadablePictures_data()
     // 120 bytes whose data ends at once, claiming as many pixels as a picture may hold.
     for (int bity : {8, 4}) {
         const QByteArray r = "RLE" + QByteArray::number(bity);
-        QTest::newRow(r + " of 2048 x 2048 ending at once")
-            << BmpRle(bity, QSize(2048, 2048), QByteArray::fromHex("0001").leftJustified(58, '\0'));
+        QTest::newRow(r + " of 4096 x 2048 ending at once")
+            << BmpRle(bity, QSize(4096, 2048), QByteArray::fromHex("0001").leftJustified(58, '\0'));
         QTest::newRow(r + " ending a row short") << Rle3x2(bity, 1);
         QTest::newRow(r + " cut short after a row") << Rle3x2(bity, 1, false);
     }
@@ -246,16 +246,17 @@ void TestObrazok::sizeBound_data()
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<bool>("precitany");
     QTest::newRow("double-size card set") << QSize(3600, 200) << QImage::Format_RGB32 << true;
-    QTest::newRow("4 M pixels") << QSize(2048, 2048) << QImage::Format_RGB32 << true;
-    QTest::newRow("one column more") << QSize(2049, 2048) << QImage::Format_RGB32 << false;
+    QTest::newRow("six-fold card set") << QSize(10800, 600) << QImage::Format_RGB32 << true;
+    QTest::newRow("8 M pixels") << QSize(4096, 2048) << QImage::Format_RGB32 << true;
+    QTest::newRow("one column more") << QSize(4097, 2048) << QImage::Format_RGB32 << false;
     QTest::newRow("a side too long") << QSize(16385, 1) << QImage::Format_RGB32 << false;
     // Every other kind of BMP goes to the general reader, under the same bound.
     QTest::newRow("8 bits, double-size card set") << QSize(3600, 200) << QImage::Format_Indexed8 << true;
-    QTest::newRow("8 bits, one column more") << QSize(2049, 2048) << QImage::Format_Indexed8 << false;
+    QTest::newRow("8 bits, one column more") << QSize(4097, 2048) << QImage::Format_Indexed8 << false;
 }
 
-// A card set or card back of the game, double size included, is read whole; a picture of more
-// pixels is refused before anything is allocated for it.
+// A card set or card back of the game, double and six-fold size included, is read whole; a
+// picture of more pixels is refused before anything is allocated for it.
 void TestObrazok::sizeBound()
 {
     QFETCH(QSize, velkost);

@@ -258,29 +258,54 @@ void TestVelkost::facesFromTheStripThatFits_data()
     QTest::addColumn<qreal>("pomer");
     QTest::addColumn<QSize>("velkost");
     QTest::addColumn<bool>("zDvojnasobku");
-    QTest::newRow("stored size, ratio 1") << 1.0 << QSize(1102, 661) << false;
-    QTest::newRow("1600 x 900, ratio 1") << 1.0 << QSize(1600, 900) << true;
-    QTest::newRow("stored size, ratio 2") << 2.0 << QSize(1102, 661) << true;
-    QTest::newRow("1600 x 900, ratio 2") << 2.0 << QSize(1600, 900) << true;
+    QTest::addColumn<bool>("sestnasobok"); // a six-fold partner lies beside the strip
+    QTest::addColumn<bool>("novsi");       // the strip is overwritten by another after the deal
+    QTest::newRow("stored size, ratio 1") << 1.0 << QSize(1102, 661) << false << false << false;
+    QTest::newRow("1600 x 900, ratio 1") << 1.0 << QSize(1600, 900) << true << false << false;
+    QTest::newRow("stored size, ratio 2") << 2.0 << QSize(1102, 661) << true << false << false;
+    QTest::newRow("1600 x 900, ratio 2") << 2.0 << QSize(1600, 900) << true << false << false;
+    QTest::newRow("1600 x 900, ratio 1, six-fold partner") << 1.0 << QSize(1600, 900) << true << true << false;
+    QTest::newRow("stored size, ratio 2, six-fold partner") << 2.0 << QSize(1102, 661) << true << true << false;
+    QTest::newRow("1600 x 900, ratio 2, six-fold partner") << 2.0 << QSize(1600, 900) << true << true << false;
+    QTest::newRow("1600 x 900, ratio 2, six-fold partner of a newer strip")
+        << 2.0 << QSize(1600, 900) << true << true << true;
 }
 
 // A turned card, the card back and the preview are smooth scalings of the picture that fits:
 // the standard strip at the stored size, its double-size partner once the card is larger on
-// the screen; and the screen shows the surface's pixels one to one.
+// the screen, its six-fold one once the card is more than 200 device pixels; and the screen
+// shows the surface's pixels one to one. A partner is read once, from the strip dealt.
 void TestVelkost::facesFromTheStripThatFits()
 {
     QFETCH(qreal, pomer);
     QFETCH(QSize, velkost);
     QFETCH(bool, zDvojnasobku);
+    QFETCH(bool, sestnasobok);
+    QFETCH(bool, novsi);
     Priecinok priecinok;
     const QImage pasVelky = Vzor(3600, 200, 3);
     const QImage rubVelky = Vzor(200, 200, 4);
+    const QImage pasObrovsky = Vzor(10800, 600, 5);
     QVERIFY(pasVelky.save(QStringLiteral("sorvik1@2x.bmp"), "BMP"));
     QVERIFY(rubVelky.save(QStringLiteral("pozadie@2x.bmp"), "BMP"));
+    if (sestnasobok)
+        QVERIFY(pasObrovsky.save(QStringLiteral("sorvik1@6x.bmp"), "BMP"));
     TForm1 okno;
     QVERIFY(Ukaz(okno, pomer));
     okno.ui.RadioButton8->setChecked(true);
     okno.Button1Click();
+    const QImage pas(QStringLiteral("sorvik1.bmp"));
+    if (novsi)
+        QVERIFY(Vzor(1800, 100, 6).save(QStringLiteral("sorvik1.bmp"), "BMP"));
+    bool obrovsky = sestnasobok && !novsi; // the six-fold partner is there to be read
+    const auto tvarNaStrane = [&](int id, int strana) {
+        const bool zObrovskeho = obrovsky && strana > 200;
+        const QImage tvar = zObrovskeho     ? pasObrovsky.copy(600 * id, 0, 600, 600)
+                            : strana > 100 ? pasVelky.copy(200 * id, 0, 200, 200)
+                                           : pas.copy(100 * id, 0, 100, 100);
+        return tvar.convertToFormat(QImage::Format_RGB32).scaled(strana, strana, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation);
+    };
     okno.resize(velkost);
     QCoreApplication::processEvents();
     const int strana = qRound(okno.ui.Image4->Pomer() * 100);
@@ -288,15 +313,22 @@ void TestVelkost::facesFromTheStripThatFits()
     Plocha->OtocKartu(1, 0);
     const QImage& povrch = okno.ui.Image4->Obrazok();
     const int id = Plocha->Karta(1, 0).Oznacenie;
-    QImage tvar = zDvojnasobku ? pasVelky.copy(200 * id, 0, 200, 200) : QImage(QStringLiteral("sorvik1.bmp")).copy(100 * id, 0, 100, 100);
     QImage rub = zDvojnasobku ? rubVelky : QImage(QStringLiteral("pozadie.bmp"));
-    for (QImage* i : {&tvar, &rub})
-        *i = i->convertToFormat(QImage::Format_RGB32).scaled(strana, strana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(Oblast(povrch, QRect(strana, 0, strana, strana)), tvar);
+    rub = rub.convertToFormat(QImage::Format_RGB32).scaled(strana, strana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(Oblast(povrch, QRect(strana, 0, strana, strana)), tvarNaStrane(id, strana));
     QCOMPARE(Oblast(povrch, QRect(0, strana, strana, strana)), rub);
     okno.ui.Image4->repaint();
     const QImage naObrazovke = okno.ui.Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Oblast(naObrazovke, QRect(0, 0, 9 * strana, 4 * strana)), Oblast(povrch, QRect(0, 0, 9 * strana, 4 * strana)));
+
+    // The partner once read is kept: gone from the disk, it still gives the face at another size.
+    obrovsky = obrovsky && strana > 200;
+    QFile::remove(QStringLiteral("sorvik1@6x.bmp"));
+    okno.resize(velkost + QSize(100, 60));
+    QCoreApplication::processEvents();
+    const int inaStrana = qRound(okno.ui.Image4->Pomer() * 100);
+    QVERIFY(inaStrana != strana);
+    QCOMPARE(Oblast(povrch, QRect(inaStrana, 0, inaStrana, inaStrana)), tvarNaStrane(id, inaStrana));
     QCOMPARE(chyby_, QStringList());
 }
 

@@ -109,7 +109,8 @@ QStringList Subory(const QString& priecinok)
 QStringList SuborySady(const QString& znacka)
 {
     return {"nahlad1-" + znacka + ".bmp", "nahlad1-" + znacka + "@2x.bmp", "sorvik1-" + znacka + ".bmp",
-            "sorvik1-" + znacka + ".txt", "sorvik1-" + znacka + "@2x.bmp", "sorvik1.sada"};
+            "sorvik1-" + znacka + ".txt", "sorvik1-" + znacka + "@2x.bmp", "sorvik1-" + znacka + "@6x.bmp",
+            "sorvik1.sada"};
 }
 
 // The files of slot 1's sets of marks `znacky`, and its choice.
@@ -254,14 +255,17 @@ void TestVlastnaSada::facesAreCentreCrops_data()
     QTest::addColumn<QString>("meno");
     QTest::addColumn<QSize>("velkost");
     QTest::addColumn<int>("orientacia");
-    QTest::newRow("square PNG") << "a.png" << QSize(120, 120) << 1;
-    QTest::newRow("wide PNG") << "a.png" << QSize(300, 120) << 1;
-    QTest::newRow("tall JPEG") << "a.jpg" << QSize(90, 250) << 1;
-    QTest::newRow("JPEG, EXIF orientation 6") << "a.jpg" << QSize(240, 160) << 6;
-    QTest::newRow("JPEG, EXIF orientation 8") << "a.jpg" << QSize(160, 240) << 8;
-    QTest::newRow("large JPEG, decoded smaller") << "a.jpg" << QSize(1600, 1200) << 6;
-    QTest::newRow("small photo, scaled up") << "a.png" << QSize(40, 30) << 1;
-    QTest::newRow("WebP") << "a.webp" << QSize(200, 300) << 1;
+    QTest::addColumn<bool>("pruhy"); // dark stripes 8 pixels wide: lost by a face read at 200
+    QTest::newRow("square PNG") << "a.png" << QSize(120, 120) << 1 << false;
+    QTest::newRow("wide PNG") << "a.png" << QSize(300, 120) << 1 << false;
+    QTest::newRow("tall JPEG") << "a.jpg" << QSize(90, 250) << 1 << false;
+    QTest::newRow("JPEG, EXIF orientation 6") << "a.jpg" << QSize(240, 160) << 6 << false;
+    QTest::newRow("JPEG, EXIF orientation 8") << "a.jpg" << QSize(160, 240) << 8 << false;
+    QTest::newRow("large JPEG, decoded smaller") << "a.jpg" << QSize(1600, 1200) << 6 << false;
+    QTest::newRow("large PNG, fine stripes, decoded smaller") << "a.png" << QSize(1300, 1900) << 1 << true;
+    QTest::newRow("large JPEG, fine stripes, decoded smaller") << "a.jpg" << QSize(1600, 1200) << 1 << true;
+    QTest::newRow("small photo, scaled up") << "a.png" << QSize(40, 30) << 1 << false;
+    QTest::newRow("WebP") << "a.webp" << QSize(200, 300) << 1 << false;
 }
 
 void TestVlastnaSada::facesAreCentreCrops()
@@ -269,14 +273,21 @@ void TestVlastnaSada::facesAreCentreCrops()
     QFETCH(QString, meno);
     QFETCH(QSize, velkost);
     QFETCH(int, orientacia);
-    const QImage fotka = Fotka(velkost.width(), velkost.height(), 3);
+    QFETCH(bool, pruhy);
+    QImage fotka = Fotka(velkost.width(), velkost.height(), 3);
+    for (int y = 0; pruhy && y < fotka.height(); ++y)
+        for (int x = 0; x < fotka.width(); x += 16)
+            std::fill_n(reinterpret_cast<QRgb*>(fotka.scanLine(y)) + x, qMin(8, fotka.width() - x), qRgb(20, 20, 20));
     UlozFotku(priecinok_->Cesta(meno), fotka, orientacia);
     const vlastna::TFotka f = vlastna::NacitajFotku(priecinok_->Cesta(meno));
     QCOMPARE(f.Male.size(), QSize(100, 100));
     QCOMPARE(f.Velke.size(), QSize(200, 200));
+    QCOMPARE(f.Najvacsie.size(), QSize(600, 600));
     QCOMPARE(f.Meno, QStringLiteral("a"));
     const double male = Rozdiel(f.Male, Stred(fotka, 100));
     const double velke = Rozdiel(f.Velke, Stred(fotka, 200));
+    const double najvacsie = Rozdiel(f.Najvacsie, Stred(fotka, 600));
+    QVERIFY2(najvacsie < kTolerancia, qPrintable(QString::number(najvacsie)));
     QVERIFY2(male < kTolerancia, qPrintable(QString::number(male)));
     QVERIFY2(velke < kTolerancia, qPrintable(QString::number(velke)));
     // The photo as stored, not turned upright, is far from it: the comparison can tell.
@@ -374,14 +385,22 @@ void TestVlastnaSada::setIsWrittenAndFoundFirst()
     QCOMPARE(pas.size(), QSize(1800, 100));
     QCOMPARE(pas2x.Mierka, 2);
     QCOMPARE(pas2x.Obrazok.size(), QSize(3600, 200));
+    const QImage pas6x = NacitajPartnera(pasSady, pas.size(), 6);
+    QCOMPARE(pas6x.size(), QSize(10800, 600));
+    QCOMPARE(qFromLittleEndian<quint16>(Precitaj(Hracov() + "/sorvik1-" + znacka + "@6x.bmp").constData() + 28),
+             quint16(24));
     for (int k = 0; k < 12; ++k) {
         const QImage fotka = Fotka(80, 60, k);
         QVERIFY2(Rozdiel(Tvar(pas, k), Stred(fotka, 100)) < kTolerancia, qPrintable(QString::number(k)));
         QVERIFY(Rozdiel(Tvar(pas2x.Obrazok, k, 200), Stred(fotka, 200)) < kTolerancia);
+        QVERIFY(Rozdiel(Tvar(pas6x, k, 600), Stred(fotka, 600)) < kTolerancia);
     }
     for (int k = 12; k < 18; ++k) {
         QCOMPARE(Tvar(pas, k).pixel(50, 50), FarbaTvare(k));
         QCOMPARE(Tvar(pas2x.Obrazok, k, 200).pixel(100, 100), FarbaTvare(k));
+        // Scaled from its own face alone: of one colour to the very edges.
+        for (QPoint bod : {QPoint(0, 0), QPoint(300, 300), QPoint(599, 599)})
+            QCOMPARE(Tvar(pas6x, k, 600).pixel(bod), FarbaTvare(k));
     }
     const QImage nahlad = rtl::NacitajBmp(vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)));
     QCOMPARE(nahlad.size(), QSize(100, 100));
@@ -491,7 +510,7 @@ void TestVlastnaSada::failureWhileWritingKeepsEarlierSet()
 void TestVlastnaSada::failureAtEachStepKeepsEarlierSet_data()
 {
     QTest::addColumn<int>("krok");
-    for (int krok = 1; krok <= 6; ++krok)
+    for (int krok = 1; krok <= 7; ++krok)
         QTest::addRow("step %d", krok) << krok;
 }
 
@@ -519,7 +538,7 @@ void TestVlastnaSada::killedWriterLeavesOneWholeSet_data()
 {
     QTest::addColumn<int>("krok"); // 0: killed after `cakanie` µs
     QTest::addColumn<int>("cakanie");
-    for (int krok = 1; krok <= 7; ++krok)
+    for (int krok = 1; krok <= 8; ++krok)
         QTest::addRow("step %d", krok) << krok << 0;
     for (int us : {1000, 5000, 10000, 20000, 30000, 50000, 80000})
         QTest::addRow("after %d us", us) << 0 << us;
@@ -553,7 +572,7 @@ void TestVlastnaSada::killedWriterLeavesOneWholeSet()
     QCOMPARE(vlastna::MenaFotiek(vlastna::PasSlotu(PasSlotu(1))).value(pocet - 1),
              QStringLiteral("f%1").arg(pocet - 1));
     QVERIFY(!vlastna::CestaNahladu(PasSlotu(1), NahladSlotu(1)).isEmpty());
-    if (krok == 7)
+    if (krok == 8)
         QVERIFY(znacka != stara);
     else if (krok)
         QCOMPARE(znacka, stara);
@@ -604,7 +623,8 @@ void TestVlastnaSada::removingGivesStandardBack()
     QCOMPARE(vlastna::PasSlotu(PasSlotu(1)), PasSlotu(1));
     QCOMPARE(Subory(Hracov()), QStringList({"nahlad2-" + druha + ".bmp", "nahlad2-" + druha + "@2x.bmp",
                                              "sorvik2-" + druha + ".bmp", "sorvik2-" + druha + ".txt",
-                                             "sorvik2-" + druha + "@2x.bmp", "sorvik2.sada"}));
+                                             "sorvik2-" + druha + "@2x.bmp", "sorvik2-" + druha + "@6x.bmp",
+                                             "sorvik2.sada"}));
     // Removing a slot that holds no set of the player's changes nothing.
     vlastna::ZmazSadu(PasSlotu(3), NahladSlotu(3));
     QVERIFY(vlastna::JeVlastna(PasSlotu(2)));
@@ -612,23 +632,29 @@ void TestVlastnaSada::removingGivesStandardBack()
 
 // A game saved with the standard set shows the standard faces after the slot got photos; one
 // saved with photos shows them, also after the slot got another set, until the photos are gone:
-// then its load fails as with any missing picture.
+// then its load fails as with any missing picture. On cards of 300 device pixels the faces are
+// the six-fold strip's, or, in a set of an earlier version that has none, the double-size one's.
 void TestVlastnaSada::savedGameLoadsWithItsSet_data()
 {
     QTest::addColumn<bool>("sFotkami");   // dealt from the player's set
-    QTest::addColumn<QString>("potom");   // "nova": another set made after the save; "zmaz": removed
-    QTest::newRow("standard set, photos made after") << false << "nova";
-    QTest::newRow("player's set, unchanged") << true << "";
-    QTest::newRow("player's set, replaced since") << true << "nova";
-    QTest::newRow("player's set, gone since") << true << "zmaz";
+    QTest::addColumn<QString>("potom");   // "nova": another set made after the save; "zmaz": removed;
+                                          // "stara": its six-fold strip removed, as an earlier version wrote it
+    QTest::addColumn<qreal>("pomer");     // of the canvas the game is loaded on
+    QTest::newRow("standard set, photos made after") << false << "nova" << 1.0;
+    QTest::newRow("player's set, unchanged") << true << "" << 1.0;
+    QTest::newRow("player's set, replaced since") << true << "nova" << 1.0;
+    QTest::newRow("player's set, gone since") << true << "zmaz" << 1.0;
+    QTest::newRow("player's set, ratio 3") << true << "" << 3.0;
+    QTest::newRow("earlier version's set, ratio 3") << true << "stara" << 3.0;
 }
 
 void TestVlastnaSada::savedGameLoadsWithItsSet()
 {
     QFETCH(bool, sFotkami);
     QFETCH(QString, potom);
+    QFETCH(qreal, pomer);
     if (sFotkami)
-        vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 18));
+        vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), pomer == 1 ? 18 : 10));
     const QString sada = vlastna::PasSlotu(PasSlotu(1));
     QImage podklad(902, 400, QImage::Format_RGB32);
     TCanvas canvas(podklad);
@@ -638,11 +664,18 @@ void TestVlastnaSada::savedGameLoadsWithItsSet()
     }
     QCOMPARE(Precitaj(priecinok_->Cesta(QStringLiteral("partia.txt"))).split('\n').value(4),
              sada.toUtf8() + '\r');
+    const QImage pas2x = NacitajPas(sada, 2).Obrazok;
+    const QImage pas6x = NacitajPartnera(sada, QSize(1800, 100), 6);
     if (potom == "nova")
         vlastna::UlozSadu(PasSlotu(1), NahladSlotu(1), Sada(priecinok_->Cesta(QString()), 18, 1));
     if (potom == "zmaz")
         vlastna::ZmazSadu(PasSlotu(1), NahladSlotu(1));
-    TPlocha ina(5, &canvas, 1000, 1, QStringLiteral("sorvik2.bmp"));
+    if (potom == "stara")
+        QVERIFY(QFile::remove(Hracov() + u'/' + MenoNasobku(sada, 6)));
+    QImage podkladNaPomer(QSize(902, 400) * pomer, QImage::Format_RGB32);
+    podkladNaPomer.setDevicePixelRatio(pomer);
+    TCanvas canvasNaPomer(podkladNaPomer);
+    TPlocha ina(5, pomer == 1 ? &canvas : &canvasNaPomer, 1000, 1, QStringLiteral("sorvik2.bmp"));
     if (potom == "zmaz") {
         QVERIFY_THROWS_EXCEPTION(rtl::EFOpenError, ina.Load(priecinok_->Cesta(QStringLiteral("partia.txt"))));
         QCOMPARE(ina.Sirka, 5);
@@ -653,7 +686,13 @@ void TestVlastnaSada::savedGameLoadsWithItsSet()
     for (int y = 0; y < Vyska; ++y)
         for (int x = 0; x < 9; ++x) {
             const TZaznam& b = ina.Karta(x, y);
-            if (sFotkami)
+            if (pomer != 1) {
+                ina.OtocKartu(x, y);
+                const QImage tvar = potom == "stara" ? Tvar(pas2x, b.Oznacenie, 200) : Tvar(pas6x, b.Oznacenie, 600);
+                QCOMPARE(Oblast(podkladNaPomer, QRect(QPoint(300 * x, 300 * y), QSize(300, 300))),
+                         tvar.scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                ina.OtocSpat();
+            } else if (sFotkami)
                 QVERIFY(Rozdiel(*b.Bmp, Stred(Fotka(80, 60, b.Oznacenie), 100)) < kTolerancia);
             else
                 QCOMPARE(b.Bmp->pixel(50, 50), FarbaTvare(b.Oznacenie));
@@ -800,7 +839,7 @@ void TestVlastnaSada::decodersAnswerIsChecked_data()
     QTest::addColumn<QByteArray>("odpoved");
     QTest::addColumn<QString>("sprava"); // empty: the photo taken
     const QString meno = QStringLiteral("a.jpg");
-    const QByteArray tvare(4 * (100 * 100 + 200 * 200), '\x40');
+    const QByteArray tvare(4 * (100 * 100 + 200 * 200 + 600 * 600), '\x40');
     const QByteArray precitana = QByteArray("PXF1\0", 5) + tvare;
     QTest::newRow("read") << precitana << QString();
     QTest::newRow("read, one byte short") << precitana.chopped(1) << vlastna::SpravaPrilisVelkaAleboPoskodena(meno);
@@ -824,6 +863,8 @@ void TestVlastnaSada::decodersAnswerIsChecked()
         QCOMPARE(f.Male.size(), QSize(100, 100));
         QCOMPARE(f.Velke.size(), QSize(200, 200));
         QCOMPARE(f.Velke.pixel(199, 199), 0xff404040u);
+        QCOMPARE(f.Najvacsie.size(), QSize(600, 600));
+        QCOMPARE(f.Najvacsie.pixel(599, 599), 0xff404040u);
         QCOMPARE(f.Meno, QStringLiteral("a"));
     } catch (const vlastna::EChybaSady& e) {
         QCOMPARE(e.Message(), sprava);
@@ -843,7 +884,10 @@ int Pomocnik(const QStringList& a)
         const QString meno = QFileInfo(a.value(1)).fileName();
         try {
             const vlastna::TFotka f = vlastna::NacitajFotku(a.value(1));
-            return f.Velke.size() == QSize(200, 200) && f.Male.size() == QSize(100, 100) ? 0 : 5;
+            return f.Najvacsie.size() == QSize(600, 600) && f.Velke.size() == QSize(200, 200)
+                           && f.Male.size() == QSize(100, 100)
+                       ? 0
+                       : 5;
         } catch (const vlastna::EChybaSady& e) {
             if (e.Message() == vlastna::SpravaPrilisVelkaAleboPoskodena(a.value(1)))
                 return 3;

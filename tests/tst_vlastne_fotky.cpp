@@ -238,6 +238,16 @@ void TestVlastneFotky::setFromMenu()
         QCOMPARE(MenoTvare(Pas1(), k),
                  k < pouzite ? QStringLiteral("foto%1").arg(k + 1, 2, 10, QChar(u'0')) : QStringLiteral("karta %1").arg(k + 1));
     }
+    // The faces for the largest cards: the photos', then the standard set's scaled up.
+    const QImage pas6x = NacitajPartnera(Pas1(), pas.size(), 6);
+    QCOMPARE(pas6x.size(), QSize(10800, 600));
+    for (int k : {0, pouzite - 1, 17}) {
+        const QImage tvar = pas6x.copy(600 * k, 0, 600, 600);
+        if (k < pouzite)
+            QVERIFY(Rozdiel(tvar, Stred(Fotka(velkosti[k % 3].width(), velkosti[k % 3].height(), k), 600)) < kTolerancia);
+        else
+            QCOMPARE(tvar.pixel(300, 300), FarbaTvare(k));
+    }
     const QImage novy = Nahlad(okno_->ui.Image1);
     QVERIFY(novy != nahlad);
     QVERIFY(Rozdiel(novy.copy(0, 0, 50, 50), Stred(Fotka(64, 64, 0), 50)) < kTolerancia);
@@ -573,8 +583,9 @@ void TestVlastneFotky::hostilePhotoAmongGoodOnes()
     qInfo("%s", qPrintable(popis));
     // The decoders' limits bound a hostile photo's time, whatever the machine's load; the ten
     // legitimate photos all take their time, which a loaded machine stretches: their processor
-    // time is what is held.
-    QVERIFY2((kolko == 10 ? spolu : trvalo) < 5000, qPrintable(popis));
+    // time is what is held, 600 ms a photo with its faces cut up to 600 pixels and the set's
+    // 19 MB of strips written.
+    QVERIFY2(kolko == 10 ? spolu < 6000 : trvalo < 5000, qPrintable(popis));
     QVERIFY2(pamat < 350, qPrintable(popis));
     QCOMPARE(spravy_.size(), 1);
     const QString prva = QFileInfo(subory[kolko == 10 ? 0 : 9]).fileName();

@@ -1,5 +1,6 @@
 #include "hraunit.h"
 
+#include "mierka.h"
 #include "obrazok.h"
 #include "rtl.h"
 
@@ -43,6 +44,23 @@ std::optional<QImage> DvojnasobokPasu(const TPas& pas, qreal pomer)
     if (pomer > 1)
         return QImage();
     return std::nullopt;
+}
+
+std::optional<QImage> SestnasobokPasu(const QString& sada, const QImage& pas, qreal pomer)
+{
+    if (pomer <= 2)
+        return std::nullopt;
+    return NacitajPartnera(sada, pas.size(), kSestnasobok);
+}
+
+TPas PasPrePomer(const QImage& pas, const std::optional<QImage>& dvojnasobok,
+                 const std::optional<QImage>& sestnasobok, qreal pomer)
+{
+    if (pomer > 2 && sestnasobok && !sestnasobok->isNull())
+        return TPas{*sestnasobok, kSestnasobok, pas};
+    if (pomer > 1 && dvojnasobok && !dvojnasobok->isNull())
+        return TPas{*dvojnasobok, 2, pas};
+    return TPas{pas, 1, pas};
 }
 
 std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sirka, qreal pomer)
@@ -95,14 +113,17 @@ TPlocha::~TPlocha() = default;
 
 void TPlocha::NacitanieBMP(const QString& P)
 {
-    const TPas pas = NacitajPas(P, Canvas->Pomer());
-    Tvare = VystrihniTvare(pas, Sirka, Canvas->Pomer());
+    const qreal pomer = Canvas->Pomer();
+    const TPas pas = NacitajPas(P, pomer);
+    std::optional<QImage> dvojnasobok = DvojnasobokPasu(pas, pomer);
+    std::optional<QImage> sestnasobok = SestnasobokPasu(P, pas.Standard, pomer);
+    Tvare = VystrihniTvare(PasPrePomer(pas.Standard, dvojnasobok, sestnasobok, pomer), Sirka, pomer);
     StareTvare.clear();
-    Slova = ObrazokASlovo ? NakresliSlova(P, pas.Standard, Sirka, Canvas->Pomer())
-                          : std::vector<std::unique_ptr<TBitmap>>();
+    Slova = ObrazokASlovo ? NakresliSlova(P, pas.Standard, Sirka, pomer) : std::vector<std::unique_ptr<TBitmap>>();
     Sada = P;
     Pas = pas.Standard;
-    Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
+    Dvojnasobok = std::move(dvojnasobok);
+    Sestnasobok = std::move(sestnasobok);
     qint32 Znacka = 0;
     PreKazduBunku([&](TZaznam& bunka, qint32, qint32) {
         bunka.Bmp = Tvare[size_t(Znacka)].get();
@@ -242,12 +263,20 @@ bool TPlocha::KoniecHry() const
     return PocetNajdenych() == Vyska * Sirka;
 }
 
-// Each face is replaced in place, so the cells keep pointing at it. The double-size partner
-// is read only while the strip on disk is still the one the game was dealt from; otherwise
-// (another set since, a file removed) the kept strip is scaled: a change of screen or size never
-// fails and never changes a face.
+// Each face is replaced in place, so the cells keep pointing at it. A partner is read only
+// while the strip on disk is still the one the game was dealt from; otherwise (another set
+// since, a file removed) the kept strips are scaled: a change of screen or size never fails and
+// never changes a face.
 void TPlocha::PrekrojTvare(qreal pomer)
 {
+    if (pomer > 2 && !Sestnasobok) {
+        Sestnasobok = QImage();
+        try {
+            if (rtl::NacitajBmp(Sada) == Pas)
+                Sestnasobok = SestnasobokPasu(Sada, Pas, pomer);
+        } catch (const rtl::Exception&) {
+        }
+    }
     if (pomer > 1 && !Dvojnasobok) {
         Dvojnasobok = QImage();
         try {
@@ -272,10 +301,7 @@ void TPlocha::PripravTvar(qint32 id)
     if (size_t(id) >= StareTvare.size() || !StareTvare[size_t(id)])
         return;
     const qreal pomer = Canvas->Pomer();
-    TPas pas{Pas, 1, Pas};
-    if (pomer > 1 && Dvojnasobok && !Dvojnasobok->isNull())
-        pas = TPas{*Dvojnasobok, 2, Pas};
-    *Tvare[size_t(id)] = *TvarKarty(pas, id, pomer);
+    *Tvare[size_t(id)] = *TvarKarty(PasPrePomer(Pas, Dvojnasobok, Sestnasobok, pomer), id, pomer);
     StareTvare[size_t(id)] = false;
 }
 

@@ -61,6 +61,14 @@ std::vector<std::unique_ptr<TBitmap>> VystrihniTvare(const TPas& pas, qint32 sir
 // The partner of a strip as read for `pomer`: the partner, a null image when it was looked for
 // and not found (above the ratio 1), or nothing when it was not looked for.
 std::optional<QImage> DvojnasobokPasu(const TPas& pas, qreal pomer);
+// The six-fold partner (mierka.h) of strip `sada`, whose standard picture is `pas`, as read for
+// `pomer`: looked for only above the ratio 2, where a card is more than 200 device pixels; a
+// null image when there is none (every standard set, and a player's set of earlier versions).
+std::optional<QImage> SestnasobokPasu(const QString& sada, const QImage& pas, qreal pomer);
+// The strip whose faces come nearest above a card of `pomer`: the six-fold partner above the
+// ratio 2, the double-size one above 1, when the board has them; else the standard strip.
+TPas PasPrePomer(const QImage& pas, const std::optional<QImage>& dvojnasobok,
+                 const std::optional<QImage>& sestnasobok, qreal pomer);
 
 // The word card of face `id` of the card set `sada`, whose standard strip is `pas`, for a canvas
 // of `pomer` device pixels to a pixel: a picture of 100 x 100 pixels at that ratio. The rules
@@ -138,6 +146,9 @@ private:
     // image when there was none; not yet looked for below it. A window that changes its size
     // cuts the faces again on every step, and never reads the disk for it once it has this.
     std::optional<QImage> Dvojnasobok;
+    // Its six-fold partner, the same way above the ratio 2: 26 MB in memory, so read only once a
+    // card needs it, and then kept.
+    std::optional<QImage> Sestnasobok;
     // The card back for those cuts: its standard picture and partner (null when none), read once.
     std::optional<TPas> RubNaPrekreslenie;
 

@@ -37,6 +37,7 @@ struct TPlocha::Stav {
     QString Sada;
     QImage Pas;
     std::optional<QImage> Dvojnasobok;
+    std::optional<QImage> Sestnasobok;
     std::vector<bool> StareTvare;
     bool ObrazokASlovo = false;
     std::vector<std::unique_ptr<TBitmap>> Slova;
@@ -55,6 +56,7 @@ void TPlocha::Vymen(Stav& stav) noexcept
     std::swap(Sada, stav.Sada);
     std::swap(Pas, stav.Pas);
     std::swap(Dvojnasobok, stav.Dvojnasobok);
+    std::swap(Sestnasobok, stav.Sestnasobok);
     std::swap(StareTvare, stav.StareTvare);
 }
 
@@ -258,10 +260,12 @@ TLoad TPlocha::Load(const QString& Subor)
     novy.Sirka = obsah.Sirka;
     novy.Uroven = obsah.Uroven;
     novy.Cas = obsah.Cas;
-    novy.Tvare = VystrihniTvare(pas, obsah.Sirka, Canvas->Pomer());
     novy.Sada = obsah.Hlavicka[4];
     novy.Pas = pas.Standard;
     novy.Dvojnasobok = DvojnasobokPasu(pas, Canvas->Pomer());
+    novy.Sestnasobok = SestnasobokPasu(novy.Sada, novy.Pas, Canvas->Pomer());
+    novy.Tvare = VystrihniTvare(PasPrePomer(novy.Pas, novy.Dvojnasobok, novy.Sestnasobok, Canvas->Pomer()),
+                                obsah.Sirka, Canvas->Pomer());
     if (obsah.ObrazokASlovo) {
         if (!KartaSlova)
             Odmietni(QCoreApplication::translate("TPlocha", "hra so slovami sa tu nedá ukázať."));

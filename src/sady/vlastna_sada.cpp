@@ -153,11 +153,23 @@ TDekodovana Dekoduj(QIODevice& subor)
                                             : kBodovInych;
     if (bodov > najviac)
         return {TStavFotky::PrilisVelka, {}};
-    // The decoder shrinks as it reads where it can (JPEG by whole eighths, PNG a row at a
-    // time); the shorter side keeps what the larger face needs.
+    // The decoder shrinks as it reads where it can, and the shorter side keeps what the largest
+    // face needs. A PNG is averaged a row at a time to exactly that. A JPEG is shrunk by libjpeg,
+    // by a half, a quarter or an eighth (Qt's reader takes the whole part of the sides' ratio
+    // to the size asked for), and asked for about the size that gives, not to be scaled down
+    // by Qt a second time: by the largest of them that leaves at least 9/10 of the face, whose
+    // last few pixels a smooth scaling adds unseen. A 32-megapixel photo, 4623 pixels high, is
+    // so decoded at an eighth, 577 pixels, and not at a quarter.
     const int kratsia = qMin(velkost.width(), velkost.height());
-    if (kratsia > 2 * kStrana)
-        citac.setScaledSize(velkost * (2.0 * kStrana / kratsia));
+    if (format == "jpeg") {
+        int delitel = 1;
+        while (delitel < 8 && kratsia / (2 * delitel) >= kNajvacsiTvar * 9 / 10)
+            delitel *= 2;
+        if (delitel > 1)
+            citac.setScaledSize(velkost / delitel);
+    } else if (kratsia > kNajvacsiTvar) {
+        citac.setScaledSize(velkost * (double(kNajvacsiTvar) / kratsia));
+    }
     QImage obrazok;
     g_poskodena = false;
     const QtMessageHandler predtym = qInstallMessageHandler(VarovanieDekodera);
@@ -168,7 +180,7 @@ TDekodovana Dekoduj(QIODevice& subor)
         return {TStavFotky::Nedokoncena, {}};
     if (g_poskodena)
         return {TStavFotky::Nepoznana, {}};
-    return {TStavFotky::Precitana, StredovyStvorec(obrazok, 2 * kStrana)};
+    return {TStavFotky::Precitana, StredovyStvorec(obrazok, kNajvacsiTvar)};
 }
 } // namespace
 
@@ -209,18 +221,27 @@ QImage Mozaika(const std::vector<QImage>& tvare, int strana)
 TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const QImage& standard2x,
                const QStringList& standardneMena)
 {
-    std::vector<QImage> male, velke;
+    std::vector<QImage> male, velke, najvacsie;
     TSada sada;
     for (const TFotka& f : fotky) {
         male.push_back(f.Male);
         velke.push_back(f.Velke);
+        najvacsie.push_back(f.Najvacsie);
         sada.Mena << f.Meno;
     }
     const QImage standardVelky = !standard2x.isNull() || standard.isNull()
         ? standard2x
         : standard.scaled(standard.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Only the standard faces the set shows, each scaled on its own from the largest there is,
+    // so that no face takes a seam of its neighbour's pixels.
+    const QImage& zdroj = standard2x.isNull() ? standard : standard2x;
+    const int strana = standard2x.isNull() ? kStrana : 2 * kStrana;
+    for (int k = int(najvacsie.size()); k < kNajviacFotiek && !zdroj.isNull(); ++k)
+        najvacsie.push_back(zdroj.copy(k * strana, 0, strana, strana)
+                                .scaled(kNajvacsiTvar, kNajvacsiTvar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     sada.Pas = Pas(male, standard, kStrana);
     sada.Pas2x = Pas(velke, standardVelky, 2 * kStrana);
+    sada.Tvare6x = std::move(najvacsie);
     sada.Nahlad = Mozaika(male, kStrana);
     sada.Nahlad2x = Mozaika(velke, 2 * kStrana);
     for (int k = sada.Mena.size(); k < kNajviacFotiek; ++k)

@@ -5,6 +5,9 @@
 // gets a new mark of 8 lower-case letters and digits, here "k3x9q2ab", in all its names:
 //   sorvik1-k3x9q2ab.bmp     the strip: 18 faces of 100 x 100 side by side, 24-bit BMP
 //   sorvik1-k3x9q2ab@2x.bmp  its double-size partner, 3600 x 200
+//   sorvik1-k3x9q2ab@6x.bmp  its six-fold partner, 10800 x 600, drawn on cards of more than
+//                            200 device pixels: sharp up to 600 (a zoom of 300 % at ratio 2);
+//                            sets written before it existed have none and use the others
 //   sorvik1-k3x9q2ab.txt     the faces' names for a screen reader: UTF-8, one a line, face 0 first
 //   nahlad1-k3x9q2ab.bmp     the slot's preview, 100 x 100, and nahlad1-k3x9q2ab@2x.bmp, 200 x 200
 //   sorvik1.sada             the slot's choice: the strip's name and a line end
@@ -19,6 +22,7 @@
 // their files.
 #pragma once
 
+#include "mierka.h"
 #include "rtl.h"
 
 #include <QImage>
@@ -34,6 +38,7 @@ namespace vlastna {
 constexpr int kNajmenejFotiek = 10;
 constexpr int kNajviacFotiek = 18; // the faces of a strip
 constexpr int kStrana = 100;
+constexpr int kNajvacsiTvar = kSestnasobok * kStrana; // 600
 
 // A failure of the making, with its message for the player in the game's language; nothing has
 // changed.
@@ -47,11 +52,12 @@ class EChybaSady : public rtl::Exception {
 QStringList PoradieFotiek(QStringList subory);
 QStringList ZoradFotky(QStringList subory);
 
-// One photo as the faces it gives: its largest centred square at 100 and at 200 pixels, and
+// One photo as the faces it gives: its largest centred square at 100, 200 and 600 pixels, and
 // its file name without the ending.
 struct TFotka {
     QImage Male;
     QImage Velke;
+    QImage Najvacsie;
     QString Meno;
 };
 // Reads a photo upright, as its EXIF orientation says, decoded no larger than its faces need
@@ -63,7 +69,7 @@ TFotka NacitajFotku(const QString& cesta);
 
 // The decoding itself, in the decoder's process: the photo on the open descriptor `subor`, its
 // size and format checked against the bounds of vlastna_sada.cpp before anything is decoded,
-// and its larger face when it could be read.
+// and its largest face when it could be read.
 enum class TStavFotky : uchar {
     Precitana = 0,
     PrilisVelka = 1, // claims more than the bounds
@@ -72,7 +78,7 @@ enum class TStavFotky : uchar {
 };
 struct TDekodovana {
     TStavFotky Stav = TStavFotky::Nepoznana;
-    QImage Velke; // 200 x 200, RGB32, when read
+    QImage Tvar; // 600 x 600, RGB32, when read
 };
 TDekodovana DekodujFotku(int subor);
 // The largest centred square of `obrazok`, scaled smoothly to `strana` x `strana`.
@@ -82,13 +88,16 @@ QImage StredovyStvorec(const QImage& obrazok, int strana);
 struct TSada {
     QImage Pas;       // 1800 x 100
     QImage Pas2x;     // 3600 x 200
+    // The six-fold strip's faces, 600 x 600 each, k of them for face k: a strip of 26 MB is
+    // never composed, only its file's bytes.
+    std::vector<QImage> Tvare6x;
     QImage Nahlad;    // 100 x 100
     QImage Nahlad2x;  // 200 x 200
     QStringList Mena; // 18
 };
 // Faces 0 .. n-1 from the photos, the rest from the standard strip (`standard`, and its partner
-// `standard2x`, scaled from it when null) with their names `standardneMena`; the preview is a
-// 2 x 2 mosaic of the first four photos.
+// `standard2x`, scaled from it when null; the six-fold faces scaled from that partner) with their
+// names `standardneMena`; the preview is a 2 x 2 mosaic of the first four photos.
 TSada ZlozSadu(const std::vector<TFotka>& fotky, const QImage& standard, const QImage& standard2x,
                const QStringList& standardneMena);
 

@@ -163,7 +163,8 @@ TFotka ZOdpovede(const QByteArray& odpoved, const QString& cesta)
 {
     const auto stav = TStavFotky(odpoved.size() >= 5 && odpoved.startsWith(kZnacka) ? uchar(odpoved[4]) : 0xff);
     if (stav == TStavFotky::Precitana && odpoved.size() == kDlzkaOdpovede)
-        return {Tvar(odpoved, 5, kStrana), Tvar(odpoved, 5 + 4 * kStrana * kStrana, 2 * kStrana), MenoFotky(cesta)};
+        return {Tvar(odpoved, 5, kStrana), Tvar(odpoved, 5 + 4 * kStrana * kStrana, 2 * kStrana),
+                Tvar(odpoved, 5 + 4 * 5 * kStrana * kStrana, kNajvacsiTvar), MenoFotky(cesta)};
     if (stav == TStavFotky::PrilisVelka && odpoved.size() == 5)
         throw EChybaSady(SpravaPrilisVelka(cesta));
     if (stav == TStavFotky::Nepoznana && odpoved.size() == 5)
@@ -213,8 +214,11 @@ int DekodujDoVystupu(int vstup, int vystup)
     QByteArray odpoved(kZnacka, 4);
     odpoved += char(d.Stav);
     if (d.Stav == TStavFotky::Precitana) {
-        const QImage male = d.Velke.scaled(kStrana, kStrana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (const QImage& tvar : {male, d.Velke})
+        // Each smaller face straight from the largest: one smoothing, never two.
+        const QImage male = d.Tvar.scaled(kStrana, kStrana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage velke = d.Tvar.scaled(2 * kStrana, 2 * kStrana, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        odpoved.reserve(kDlzkaOdpovede);
+        for (const QImage& tvar : {male, velke, d.Tvar})
             for (int y = 0; y < tvar.height(); ++y)
                 odpoved.append(reinterpret_cast<const char*>(tvar.constScanLine(y)), tvar.width() * 4);
         if (odpoved.size() != kDlzkaOdpovede)

@@ -4,8 +4,9 @@
 // that descriptor as its standard input, so nothing can be swapped in. Before the child's
 // program starts, the system holds it to kAdresy of address space and kProcesor of processor
 // time; the game kills it after kNajdlhsie besides. The child answers on its standard output:
-//   "PXF1", one byte of TStavFotky; after Precitana the 100 x 100 face and then the 200 x 200
-//   one, rows from the top, 4 bytes a pixel as QImage::Format_RGB32 holds them; nothing more.
+//   "PXF1", one byte of TStavFotky; after Precitana the 100 x 100 face, the 200 x 200 one and
+//   the 600 x 600 one, rows from the top, 4 bytes a pixel as QImage::Format_RGB32 holds them;
+//   nothing more (1.6 MB).
 // An answer of any other length, a child that ran over a limit, crashed or ended otherwise than
 // with 0 is a photo too large or damaged; its process is killed and reaped.
 #pragma once
@@ -26,7 +27,7 @@ namespace vlastna {
 constexpr qint64 kAdresy = 300 * 1024 * 1024;
 constexpr int kProcesor = 3;       // s
 constexpr int kNajdlhsie = 4000;   // ms, on the wall's clock
-constexpr int kDlzkaOdpovede = 5 + 4 * (kStrana * kStrana + 4 * kStrana * kStrana);
+constexpr int kDlzkaOdpovede = 5 + 4 * (kStrana * kStrana + 4 * kStrana * kStrana + kNajvacsiTvar * kNajvacsiTvar);
 
 // The messages that name a photo refused.
 QString SpravaNedaSaPrecitat(const QString& cesta);

@@ -9,15 +9,16 @@
 #include "subor.h"
 
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include <dirent.h>
@@ -66,16 +67,70 @@ QString Priecinok()
     return priecinok;
 }
 
-// The whole picture as a 24-bit BMP; an encoder that fails (out of memory) is a failed writing.
+// A 24-bit BMP of `sirka` x `vyska`: the 14 bytes of the file header, the 40 of the info
+// header, then the rows from the bottom, blue, green, red, each padded to 4 bytes, black where
+// `riadok(y, kam)` writes nothing of row y (from the top). Made in one buffer of its exact size:
+// the six-fold strip is 19 MB, and an encoder's copies of it would cost as much again. Memory
+// that runs out is a failed writing.
+template <class Riadok>
+QByteArray Bmp24(int sirka, int vyska, const QString& priecinok, Riadok&& riadok)
+{
+    const qsizetype dlzkaRiadku = (qsizetype(sirka) * 3 + 3) / 4 * 4;
+    constexpr int kHlavicka = 14 + 40;
+    QByteArray bajty;
+    try {
+        bajty = QByteArray(kHlavicka + dlzkaRiadku * vyska, '\0');
+    } catch (const std::bad_alloc&) {
+        Chyba(priecinok, ENOMEM);
+    }
+    auto* d = reinterpret_cast<uchar*>(bajty.data());
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bajty.size()), d + 2);
+    qToLittleEndian<quint32>(kHlavicka, d + 10);
+    qToLittleEndian<quint32>(40, d + 14);
+    qToLittleEndian<qint32>(sirka, d + 18);
+    qToLittleEndian<qint32>(vyska, d + 22);
+    qToLittleEndian<quint16>(1, d + 26);
+    qToLittleEndian<quint16>(24, d + 28);
+    qToLittleEndian<quint32>(quint32(dlzkaRiadku * vyska), d + 34);
+    for (int y = 0; y < vyska; ++y)
+        riadok(y, d + kHlavicka + dlzkaRiadku * (vyska - 1 - y));
+    return bajty;
+}
+
+void NaBgr(const uchar* riadok, int sirka, uchar* kam)
+{
+    const auto* z = reinterpret_cast<const QRgb*>(riadok);
+    for (int x = 0; x < sirka; ++x, kam += 3) {
+        kam[0] = uchar(qBlue(z[x]));
+        kam[1] = uchar(qGreen(z[x]));
+        kam[2] = uchar(qRed(z[x]));
+    }
+}
+
+// The whole picture.
 QByteArray Bmp24(const QImage& obrazok, const QString& priecinok)
 {
-    QByteArray bajty;
-    QBuffer buffer(&bajty);
-    buffer.open(QIODevice::WriteOnly);
-    const QImage rgb = obrazok.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull() || !rgb.save(&buffer, "BMP") || bajty.size() < 54 + 3 * rgb.width() * rgb.height())
+    const QImage rgb = obrazok.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
         Chyba(priecinok, ENOMEM);
-    return bajty;
+    return Bmp24(rgb.width(), rgb.height(), priecinok,
+                 [&](int y, uchar* kam) { NaBgr(rgb.constScanLine(y), rgb.width(), kam); });
+}
+
+// A strip of 18 faces of `strana`, face k at x = k * strana; a face missing is black.
+QByteArray Bmp24(const std::vector<QImage>& tvare, int strana, const QString& priecinok)
+{
+    std::vector<QImage> rgb;
+    for (size_t k = 0; k < tvare.size() && k < size_t(kNajviacFotiek); ++k)
+        rgb.push_back(tvare[k].size() == QSize(strana, strana) ? tvare[k].convertToFormat(QImage::Format_RGB32)
+                                                               : QImage());
+    return Bmp24(kNajviacFotiek * strana, strana, priecinok, [&](int y, uchar* kam) {
+        for (size_t k = 0; k < rgb.size(); ++k)
+            if (!rgb[k].isNull())
+                NaBgr(rgb[k].constScanLine(y), strana, kam + 3 * strana * qsizetype(k));
+    });
 }
 
 using subor::Deskriptor;
@@ -135,16 +190,17 @@ QString Kmen(const QString& meno)
 
 // The names of one set of a slot.
 struct SuborySady {
-    QString Pas, Pas2x, Mena, Nahlad, Nahlad2x;
-    QStringList Vsetky() const { return {Pas, Pas2x, Mena, Nahlad, Nahlad2x}; }
+    QString Pas, Pas2x, Pas6x, Mena, Nahlad, Nahlad2x;
+    QStringList Vsetky() const { return {Pas, Pas2x, Pas6x, Mena, Nahlad, Nahlad2x}; }
 };
 
 SuborySady Subory(const QString& pas, const QString& nahlad, const QString& znacka)
 {
     const QString p = Kmen(pas) + u'-' + znacka;
     const QString n = Kmen(nahlad) + u'-' + znacka;
-    return {p + QStringLiteral(".bmp"), p + QStringLiteral("@2x.bmp"), p + QStringLiteral(".txt"),
-            n + QStringLiteral(".bmp"), n + QStringLiteral("@2x.bmp")};
+    return {p + QStringLiteral(".bmp"), MenoDvojnasobku(p + QStringLiteral(".bmp")),
+            MenoNasobku(p + QStringLiteral(".bmp"), kSestnasobok), p + QStringLiteral(".txt"),
+            n + QStringLiteral(".bmp"), MenoDvojnasobku(n + QStringLiteral(".bmp"))};
 }
 
 QString NovaZnacka()
@@ -223,6 +279,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
         Chyba(priecinok, QFileInfo(priecinok).exists() ? ENOTDIR : EACCES);
     const QByteArray pasBmp = Bmp24(obsah.Pas, priecinok);
     const QByteArray pas2xBmp = Bmp24(obsah.Pas2x, priecinok);
+    const QByteArray pas6xBmp = Bmp24(obsah.Tvare6x, kNajvacsiTvar, priecinok);
     const QByteArray nahladBmp = Bmp24(obsah.Nahlad, priecinok);
     const QByteArray nahlad2xBmp = Bmp24(obsah.Nahlad2x, priecinok);
     const Zamok zamok(priecinok, zrusene);
@@ -241,7 +298,8 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
     try {
         Krok(2);
         int krok = 3;
-        for (const auto& [meno, bajty] : {std::pair(s.Pas2x, pas2xBmp), std::pair(s.Nahlad, nahladBmp),
+        for (const auto& [meno, bajty] : {std::pair(s.Pas2x, pas2xBmp), std::pair(s.Pas6x, pas6xBmp),
+                                          std::pair(s.Nahlad, nahladBmp),
                                           std::pair(s.Nahlad2x, nahlad2xBmp),
                                           std::pair(s.Mena, (obsah.Mena.join(u'\n') + u'\n').toUtf8())}) {
             if (!ZapisNovy(priecinok, meno, bajty))
@@ -260,7 +318,7 @@ void UlozSadu(const QString& pas, const QString& nahlad, const TSada& obsah, con
         Uprac(priecinok, pas, nahlad, {stara});
         throw;
     }
-    Krok(7);
+    Krok(8);
     // The set replaced stays until the next writing: a game dealt from it and saved after this
     // still loads.
     Uprac(priecinok, pas, nahlad, {znacka, stara});

@@ -7,10 +7,16 @@
 
 QString MenoDvojnasobku(const QString& meno)
 {
+    return MenoNasobku(meno, 2);
+}
+
+QString MenoNasobku(const QString& meno, int nasobok)
+{
+    const QString pripona = u'@' + QString::number(nasobok) + u'x';
     const qsizetype bodka = meno.lastIndexOf(u'.');
     if (bodka < 0 || bodka < meno.lastIndexOf(u'/'))
-        return meno + QStringLiteral("@2x");
-    return meno.left(bodka) + QStringLiteral("@2x") + meno.mid(bodka);
+        return meno + pripona;
+    return meno.left(bodka) + pripona + meno.mid(bodka);
 }
 
 namespace {
@@ -26,26 +32,25 @@ QImage Citaj(const QString& meno)
     return obrazok;
 }
 
-// The partner of a standard picture of `velkost` pixels, or a null image when there is none
-// of exactly twice that size.
-QImage Partner(const QString& meno, QSize velkost)
+} // namespace
+
+QImage NacitajPartnera(const QString& meno, QSize standard, int nasobok)
 {
     try {
-        QImage partner = Citaj(MenoDvojnasobku(meno));
-        if (partner.size() == 2 * velkost)
+        QImage partner = Citaj(MenoNasobku(meno, nasobok));
+        if (partner.size() == nasobok * standard)
             return partner;
     } catch (const rtl::Exception&) {
     }
     return {};
 }
-} // namespace
 
 TPas NacitajPas(const QString& meno, qreal pomer)
 {
     TPas pas{Citaj(meno), 1, {}};
     pas.Standard = pas.Obrazok;
     if (pomer > 1) {
-        if (QImage partner = Partner(meno, pas.Obrazok.size()); !partner.isNull()) {
+        if (QImage partner = NacitajPartnera(meno, pas.Obrazok.size(), 2); !partner.isNull()) {
             pas.Obrazok = std::move(partner);
             pas.Mierka = 2;
         }

@@ -16,6 +16,14 @@
 // "sorvik1.bmp" gives "sorvik1@2x.bmp"; it is looked up with letter case ignored, as the
 // standard name is.
 QString MenoDvojnasobku(const QString& meno);
+// "sorvik1.bmp" gives "sorvik1@6x.bmp" for `nasobok` 6: a partner of that many times the width
+// and height. A player's set has one at six times, sharp on cards of up to 600 device pixels.
+QString MenoNasobku(const QString& meno, int nasobok);
+constexpr int kSestnasobok = 6;
+
+// The partner of picture `meno` at `nasobok` times its `standard` size, read only when asked for;
+// a null image when there is none of exactly that size, or it cannot be read.
+QImage NacitajPartnera(const QString& meno, QSize standard, int nasobok);
 
 // A card-set strip as read for a ratio: the standard picture, or its partner (Mierka 2), and
 // the standard picture in either case.

@@ -28,8 +28,9 @@
 namespace rtl {
 
 namespace {
-// A card set of double size is 3600 x 200; a picture may hold five times that, no more.
-constexpr qint64 kNajviacBodov = 4 * 1024 * 1024;
+// The largest picture the game writes is the six-fold strip of a player's set, 10800 x 600; a
+// picture may hold a third more than that, no more.
+constexpr qint64 kNajviacBodov = 8 * 1024 * 1024;
 constexpr qint64 kNajdlhsiaStrana = 16384;
 // File header and the largest info header (BITMAPV5HEADER).
 constexpr qint64 kDlzkaHlavicky = 14 + 124;
@@ -289,10 +290,12 @@ QString NajdiSubor(const QString& meno)
 {
     if (meno.isEmpty() || meno.contains(u'/'))
         return meno;
-    // A double-size partner ("name@2x.bmp") is looked up only where its standard picture is
+    // A partner ("name@2x.bmp", "name@6x.bmp") is looked up only where its standard picture is
     // found, so a strip is never drawn with the partner of another set.
-    const qsizetype dvojnasobok = meno.lastIndexOf(QLatin1String("@2x."), -1, Qt::CaseInsensitive);
-    const QString standard = dvojnasobok < 0 ? meno : meno.left(dvojnasobok) + meno.mid(dvojnasobok + 3);
+    qsizetype partner = meno.lastIndexOf(QLatin1String("@2x."), -1, Qt::CaseInsensitive);
+    if (partner < 0)
+        partner = meno.lastIndexOf(QLatin1String("@6x."), -1, Qt::CaseInsensitive);
+    const QString standard = partner < 0 ? meno : meno.left(partner) + meno.mid(partner + 3);
     const QString hracov = hrac::Priecinok();
     const QString hracovStandard = hracov.isEmpty() ? QString() : NajdiVPriecinku(hracov, standard);
     if (!hracovStandard.isEmpty()) {
