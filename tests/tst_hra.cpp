@@ -523,11 +523,13 @@ void TestHra::eventsOfAGameOfTwo()
     udalosti.Vyber();
     const auto posledny = Par();
     Tah(posledny);
+    // The computer turns its cards at random: a pair it finds by chance counts for player 2.
+    const QString skore = QString::number(10 - Skore2);
     QCOMPARE(udalosti.Vyber(), QStringList({Otocena(TStrana::Hrac1, posledny.first),
                                             Otocena(TStrana::Hrac1, posledny.second),
-                                            QStringLiteral("pár Hráč 1 zhoda 10"),
-                                            QStringLiteral("koniec Vyhral Hráč 1 so skóre 10")}));
-    QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre 10")});
+                                            QStringLiteral("pár Hráč 1 zhoda ") + skore,
+                                            QStringLiteral("koniec Vyhral Hráč 1 so skóre ") + skore}));
+    QCOMPARE(spravy_, QStringList{QStringLiteral("Vyhral Hráč 1 so skóre ") + skore});
 }
 
 // The computer's cards are told as it turns them, with their cells and faces, each pair
