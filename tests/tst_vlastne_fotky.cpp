@@ -583,9 +583,8 @@ void TestVlastneFotky::hostilePhotoAmongGoodOnes()
     qInfo("%s", qPrintable(popis));
     // The decoders' limits bound a hostile photo's time, whatever the machine's load; the ten
     // legitimate photos all take their time, which a loaded machine stretches: their processor
-    // time is what is held. About 400 ms a photo alone, with its faces cut up to 600 pixels and
-    // the set's 19 MB of strips written, and up to 550 beside other tests on two processors; a
-    // photo decoded whole, not shrunk as it is read, takes several times that.
+    // time is what is held: about 400 ms a photo alone, with its faces cut up to 600 pixels and
+    // the set's 19 MB of strips written, and up to 550 beside other tests on two processors.
     QVERIFY2(kolko == 10 ? spolu < 9000 : trvalo < 5000, qPrintable(popis));
     QVERIFY2(pamat < 350, qPrintable(popis));
     QCOMPARE(spravy_.size(), 1);
