@@ -587,8 +587,8 @@ void TestVelkost::sizeMenuDoesWhatItsKeysDo()
     const QList<QAction*> polozky = PolozkyVelkosti(okno);
     QStringList mena;
     for (const QAction* a : polozky)
-        mena << a->text();
-    QCOMPARE(mena, QStringList({"Zväčšiť\tCtrl++", "Zmenšiť\tCtrl+-", "Pôvodná veľkosť\tCtrl+0"}));
+        mena << a->text() + u' ' + a->shortcut().toString();
+    QCOMPARE(mena, QStringList({"Zväčšiť Ctrl++", "Zmenšiť Ctrl+-", "Pôvodná veľkosť Ctrl+0"}));
     // The command runs once the menu, opened through the door, has closed.
     QPointer<QMenu> ponuka = qobject_cast<QMenu*>(polozky[polozka]->parent()->parent());
     QVERIFY(ponuka);

@@ -210,11 +210,13 @@ void TForm1::PonukaVelkosti(QMenu& ponuka)
 {
     QMenu* velkost = ponuka.addMenu(QCoreApplication::translate("TForm1", "Veľkosť okna"));
     const auto polozka = [&](const char* text, QKeyCombination klavesy, void (TForm1::*co)()) {
-        // After a tab the menu shows the keys in its column of shortcuts; the keys themselves are
-        // the window's (unit1_skratky.cpp), so they work with the menu closed.
-        const QString meno = QCoreApplication::translate("TForm1", text) + u'\t'
-            + QKeySequence(klavesy).toString(QKeySequence::NativeText);
-        connect(velkost->addAction(meno), &QAction::triggered, this, [this, co] { Prikaz([this, co] { (this->*co)(); }); });
+        // The item's shortcut is shown in the menu's column of keys and given to a reader apart
+        // from the name; the keys that work with the menu closed are the window's
+        // (unit1_skratky.cpp).
+        QAction* a = velkost->addAction(QCoreApplication::translate("TForm1", text));
+        a->setShortcut(klavesy);
+        a->setShortcutVisibleInContextMenu(true);
+        connect(a, &QAction::triggered, this, [this, co] { Prikaz([this, co] { (this->*co)(); }); });
     };
     polozka(QT_TRANSLATE_NOOP("TForm1", "Zväčšiť"), Qt::CTRL | Qt::Key_Plus, &TForm1::Zvacsi);
     polozka(QT_TRANSLATE_NOOP("TForm1", "Zmenšiť"), Qt::CTRL | Qt::Key_Minus, &TForm1::Zmensi);
