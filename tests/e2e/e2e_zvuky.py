@@ -161,7 +161,17 @@ class Zvuky(unittest.TestCase):
     def cas_vyprsal(self, stol):
         """A card turned and left: a tick in each of seconds 2, 3 and 4 of the 5, then the
         time-out's sound at the fifth, and the card no longer face up."""
-        stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
+        stav = okno.cakaj(lambda: self.s.prvky("alert") or ustalena(stol), "the board to settle")
+        if self.s.prvky("alert") or "rub" not in stav.values():
+            # At "Ťažká" the computer remembers every face shown, and the move it plays on for a
+            # player may take the last pairs: that game is over, and the next time-out needs a new one.
+            okno.cakaj(lambda: self.s.prvky("alert"), "the result box")
+            self.s.xdotool("windowfocus", "--sync", self.s.nove_okno())
+            self.klaves("Return", fokus=False)
+            okno.cakaj(lambda: not self.s.prvky("alert"), "the result box to close")
+            stol.tvare.clear()
+            stol.nova_hra(hraci=None)
+            stav = okno.cakaj(lambda: ustalena(stol), "the board to settle")
         bunka = next(b for b in stol.bunky() if stav[b] == "rub")
         self.pa.dozvuk()
         self.s.na_kartu(*bunka)
