@@ -165,6 +165,11 @@ class Zvuky(unittest.TestCase):
         if self.s.prvky("alert") or "rub" not in stav.values():
             # At "Ťažká" the computer remembers every face shown, and the move it plays on for a
             # player may take the last pairs: that game is over, and the next time-out needs a new one.
+            # A game a time-out's move ended shows its result at the next release over the board.
+            if not self.s.prvky("alert"):
+                self.s.na_kartu(*next(iter(stav)))
+                self.tlacidlo(True)
+                self.tlacidlo(False)
             okno.cakaj(lambda: self.s.prvky("alert"), "the result box")
             self.s.xdotool("windowfocus", "--sync", self.s.nove_okno())
             self.klaves("Return", fokus=False)
