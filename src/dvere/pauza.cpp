@@ -7,13 +7,18 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace okno {
 
 namespace {
 TNahrada<void(int)> nahradnaPauza;
 int hlbkaPauzy = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> poSkonceni;
 
 // Ends the wait at the first click or key and keeps that one, and all other input meanwhile,
 // from every widget; a key held down that repeats counts once it is pressed anew. Closing the
@@ -73,7 +78,19 @@ void Pauza(int ms)
         slucka.exec(QEventLoop::ExcludeUserInputEvents);
     }
     --hlbkaPauzy;
+    if (hlbkaPauzy == 0)
+        for (auto& [kontext, co] : std::exchange(poSkonceni, {}))
+            if (kontext)
+                QTimer::singleShot(0, kontext, std::move(co));
     UvolniCakajuce();
+}
+
+void KedPauzaSkonci(QObject* kontext, std::function<void()> co)
+{
+    if (PauzaBezi())
+        poSkonceni.emplace_back(kontext, std::move(co));
+    else
+        QTimer::singleShot(0, kontext, std::move(co));
 }
 
 void NastavPauzu(std::function<void(int)> pauza)

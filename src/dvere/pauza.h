@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace okno {
 
 // A pause of this length lasts until the player clicks or presses a key: that click or key
@@ -15,5 +17,9 @@ constexpr int kKymNeklikne = -1;
 void Pauza(int ms);
 void NastavPauzu(std::function<void(int)> pauza);
 bool PauzaBezi();
+// Runs `co` from the event loop once no pause runs, soon after this call when none runs; unlike
+// the commands' wait (brana.h) it does not wait for a handler or a box. A pause that starts
+// before `co` runs does not hold it back: `co` asks PauzaBezi itself.
+void KedPauzaSkonci(QObject* kontext, std::function<void()> co);
 
 } // namespace okno

@@ -1,7 +1,8 @@
 #include "zatvorenie.h"
 
+#include "pauza.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +15,17 @@
 #include <memory>
 
 namespace {
+// Closes `okno` once no pause runs, unless it has closed meanwhile.
+void ZatvorMimoPauzy(const QPointer<QWidget>& okno)
+{
+    if (!okno || !okno->isVisible())
+        return;
+    if (okno::PauzaBezi())
+        okno::KedPauzaSkonci(okno, [okno] { ZatvorMimoPauzy(okno); });
+    else
+        okno->close();
+}
+
 xcb_atom_t Atom(xcb_connection_t* spojenie, const char* meno)
 {
     const auto ziadost = xcb_intern_atom(spojenie, 0, uint16_t(std::strlen(meno)), meno);
@@ -42,12 +54,10 @@ public:
         const auto* k = static_cast<const xcb_client_message_event_t*>(sprava);
         const bool zatvorenie = k->format == 32 && k->type == protokoly_ && protokoly_ != XCB_ATOM_NONE
                                 && k->data.data32[0] == zatvor_ && k->window == xcb_window_t(okno_->winId());
-        // Without a box the toolkit delivers the request itself.
-        if (zatvorenie && QApplication::activeModalWidget())
-            QTimer::singleShot(0, okno_, [okno = okno_] {
-                if (okno)
-                    okno->close();
-            });
+        // The toolkit delivers the request itself when nothing holds it back; then the window
+        // has closed by the time this runs.
+        if (zatvorenie)
+            QTimer::singleShot(0, okno_, [okno = okno_] { ZatvorMimoPauzy(okno); });
         return false;
     }
 

@@ -1,8 +1,10 @@
 """A close request from the window manager during the pause that settles the last pair ends
 the game after the pause, as it does at any other moment; it is not lost under the result box.
 A saved game with one pair left is loaded through the real dialog, the pair is turned with the
-real mouse, and the request comes while its faces are shown."""
+real mouse, and the request comes while its faces are shown: once after the game has taken the
+release, and once together with it, as when the game is slow to read its input."""
 import os
+import signal
 import tempfile
 import unittest
 
@@ -24,15 +26,31 @@ class Zatvorenie(unittest.TestCase):
                 okno.Sedenie() as s:
             hra = os.path.join(tmp, "posledny.txt")
             posledny_par(hra)
-            stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
-            s.klikni_prvok("push button", "Nahrať hru")
-            s.vyber_subor(hra)
-            s.cakaj_hodnotu("Skóre Hráča 2", "5")
-            stol.otoc((0, 0))
-            stol.otoc((0, 2))
-            s.poziadaj_zatvorit()
-            okno.cakaj(lambda: s.hra.poll() is not None, "the game to end after the pause", 6)
-            self.assertEqual(s.hra.returncode, 0)
+            for spolu in (False, True):
+                with self.subTest(spolu_s_pustenim=spolu):
+                    if spolu:
+                        s.znova()
+                    stol = okno.Stol(s, okno.Sada(s.priecinok, "sorvik1.bmp"), 5)
+                    s.klikni_prvok("push button", "Nahrať hru")
+                    s.vyber_subor(hra)
+                    s.cakaj_hodnotu("Skóre Hráča 2", "5")
+                    stol.otoc((0, 0))
+                    if spolu:
+                        # Held still, the game finds the release and the request waiting together.
+                        s.na_kartu(0, 2)
+                        s.xdotool("mousedown", "1")
+                        okno.cakaj(lambda: stol._tvar((0, 2)), "the last face")
+                        os.kill(s.hra.pid, signal.SIGSTOP)
+                        try:
+                            s.xdotool("mouseup", "1")
+                            s.poziadaj_zatvorit()
+                        finally:
+                            os.kill(s.hra.pid, signal.SIGCONT)
+                    else:
+                        stol.otoc((0, 2))
+                        s.poziadaj_zatvorit()
+                    okno.cakaj(lambda: s.hra.poll() is not None, "the game to end after the pause", 6)
+                    self.assertEqual(s.hra.returncode, 0)
 
 
 if __name__ == "__main__":
