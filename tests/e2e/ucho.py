@@ -178,14 +178,19 @@ class HracUchom:
         self.ramcek = bunka
 
     def otoc(self, bunka):
-        """Turns a card with Space and remembers the face's name, the first notice after it."""
+        """Turns a card with Space and remembers the face's name, the first notice after it
+        but a turn's: the turn passes before the keys that waited for the pause are taken,
+        yet a busy Orca may say its notice after the place the arrows reached, and so after
+        the Space."""
         self.chod(bunka)
         znacka = len(self.o.vety)
         zaciatok = time.monotonic()
         self.s.klaves("space")
-        self.o.cakaj(lambda: oznamy(self.o.vety[znacka:]), "the card at %s to be told" % (bunka,))
+
+        def tvar():
+            return next((v for v in oznamy(self.o.vety[znacka:]) if not v.startswith("Na ťahu je ")), None)
+        self.mena[bunka] = self.o.cakaj(tvar, "the card at %s to be told" % (bunka,)).rstrip(".")
         self.oneskorenia.append(time.monotonic() - zaciatok)
-        self.mena[bunka] = oznamy(self.o.od(znacka))[0].rstrip(".")
 
     def pocuvaj(self, koniec, limit=20.0):
         """Waits for a notice not taken in yet with a sentence that `koniec` accepts, takes in
