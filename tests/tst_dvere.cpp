@@ -3,6 +3,7 @@
 // table holds one row for each way one opens; a new box is covered by adding its row.
 #include "dvere.h"
 #include "fixtures_okno.h"
+#include "pauza.h"
 #include "pomoc.h"
 #include "vlastne_fotky.h"
 #include "volby_hraca.h"
@@ -26,6 +27,7 @@ private slots:
     void everyBoxStopsTheClockAndShutsTheGate_data();
     void everyBoxStopsTheClockAndShutsTheGate();
     void helpStopsTheClockOnlyWhileActive();
+    void afterThePauseNeitherDuringItNorBehindTheGate();
 
 private:
     // A game of two at "Ťažká" with its first card up: the clock runs.
@@ -122,6 +124,27 @@ void TestDvere::helpStopsTheClockOnlyWhileActive()
     QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
     QVERIFY(pomoc->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(int(Sekundy), 1, 2500);
+}
+
+// What waits for the pause alone (a close request) runs after it, also in the loop of the result
+// box that the same handler opens next with its gate still shut; never during the pause.
+void TestDvere::afterThePauseNeitherDuringItNorBehindTheGate()
+{
+    okno::NastavPauzu({});
+    QStringList poradie;
+    QObject kontext;
+    const auto zapis = [&] { poradie << (okno::PauzaBezi() ? QStringLiteral("počas pauzy") : QStringLiteral("po pauze")); };
+    okno::KedPauzaSkonci(&kontext, zapis);
+    QTRY_COMPARE(poradie, QStringList{QStringLiteral("po pauze")});
+    poradie.clear();
+    {
+        const okno::Brana handler;
+        QTimer::singleShot(0, &kontext, [&] { okno::KedPauzaSkonci(&kontext, zapis); });
+        okno::Pauza(100);
+        poradie << QStringLiteral("pauza skončila");
+        QTRY_COMPARE(poradie, (QStringList{QStringLiteral("pauza skončila"), QStringLiteral("po pauze")}));
+        QVERIFY(okno::Zaneprazdnene());
+    }
 }
 
 QTEST_MAIN(TestDvere)
